@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+extern uint8_t menuPage;  // 0 main, 1 options, 2 controls
+extern int32_t menuCursor;
+// Shared with the ESC hotkey, so the press that leaves a game does not also act in the menu.
+extern uint8_t escapeHeld;
+
+void menuFrame();
+void drawMenu();
+void menuInput();

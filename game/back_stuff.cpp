@@ -1,0 +1,4 @@
+#include "game/back_stuff.h"
+
+void scatterBackStuff() {}
+void backStuffStep(const Rect&) {}

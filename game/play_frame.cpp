@@ -1,0 +1,3 @@
+#include "game/play_frame.h"
+
+void playFrame() {}

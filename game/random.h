@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+// The one pseudo-random generator of the program (figures, cell animations, particles,
+// background sprites all draw from it). State 1 at start; seeded at every new figure.
+extern uint32_t randomState;
+
+void seedRandom(uint32_t seed);
+// Next value, 0 to 32767.
+int32_t nextRandom();
+// Next value modulo n (n > 0).
+int32_t randomBelow(int32_t n);

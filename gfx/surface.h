@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Left, top, right, bottom; right and bottom exclusive.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
+// An off-screen 32-bit picture. Every piece of drawing in the game is one of the three copies
+// from a source Surface (the object whose method is called) onto a destination Surface.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  // Size form: a blank picture; clears the source name.
+  bool Create(int32_t width, int32_t height, bool colourKey);
+  // File form: the skin entry's picture (current skin, then the fall-back skin).
+  bool Create(const char* entryName, bool colourKey);
+  void Destroy();
+
+  // Keyed when the colour key is set. Draws nothing unless the source rectangle lies inside this
+  // Surface and, placed at (x, y), inside the destination.
+  bool Draw(Surface& destination, int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
+            int32_t bottom);
+  // Cuts the destination rectangle to this Surface's clip rectangle first.
+  void DrawClipped(Surface& destination, int32_t x, int32_t y, int32_t left, int32_t top,
+                   int32_t right, int32_t bottom);
+  bool DrawStretched(Surface& destination, const Rect& destinationRect, const Rect& sourceRect);
+  void SetClip(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+  bool empty() const { return pixels_.empty(); }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  bool colourKey() const { return colourKey_; }
+  const Rect& clip() const { return clip_; }
+  const std::string& sourceName() const { return sourceName_; }
+  uint32_t* pixels() { return pixels_.data(); }
+  const uint32_t* pixels() const { return pixels_.data(); }
+  // Fills a picture directly (tests, fixtures, the present snapshot).
+  void assignPixels(int32_t width, int32_t height, std::vector<uint32_t> pixels);
+
+ private:
+  std::vector<uint32_t> pixels_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  bool colourKey_ = false;
+  Rect clip_{0, 0, 640, 480};
+  std::string sourceName_;
+};

@@ -1,0 +1,3 @@
+#include "input/key_bindings.h"
+
+KeyBindings keyBindings = kDefaultKeyBindings;

@@ -1,0 +1,4 @@
+#include "persist/config.h"
+
+void loadConfig() {}
+void saveConfig() {}

@@ -1,0 +1,3 @@
+#include "persist/high_score_view.h"
+
+void drawHighScoreView() {}

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+
+// Shows finished 640 x 480 frames. Windowed, the frame is copied 1 : 1 into the window; full
+// screen, it is scaled up sharply to the desktop, aspect kept. Either way a present is paced to
+// the display's refresh, so the frame loop never spins a core.
+class VideoOutput {
+ public:
+  virtual ~VideoOutput() = default;
+  virtual bool setMode(bool fullScreen) = 0;
+  // pixels: 640 x 480 32-bit XRGB, pitch in pixels. False when the frame could not be shown.
+  virtual bool present(const uint32_t* pixels, int pitch) = 0;
+  virtual void shutdown() = 0;
+};
+
+VideoOutput& videoOutput();
+// Installs another implementation (tests); nullptr restores the SDL one.
+void setVideoOutput(VideoOutput* output);
+
+}  // namespace platform

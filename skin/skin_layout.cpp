@@ -1,0 +1,4 @@
+#include "skin/skin_layout.h"
+
+SkinLayout skinLayout;
+void loadSkinLayout() {}

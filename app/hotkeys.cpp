@@ -9,4 +9,3 @@ void stepMusic(uint8_t) {}
 void toggleDisplay() {}
 void stepSkin(uint8_t) {}
 void showHighScores() {}
-void openWebPage() {}

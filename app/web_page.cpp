@@ -1,0 +1,5 @@
+#include "app/hotkeys.h"
+#include "app/startup.h"
+
+void openWebPage() {}
+void getMoreSkins() {}

@@ -1,0 +1,3 @@
+#include "gfx/font.h"
+
+void drawNumber(int32_t, int32_t, int32_t) {}

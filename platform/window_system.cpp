@@ -24,3 +24,9 @@ WindowSystem* installed = nullptr;
 WindowSystem& windowSystem() { return installed ? *installed : noWindowSystem; }
 void setWindowSystem(WindowSystem* system) { installed = system; }
 }  // namespace platform
+
+#include "platform/sdl_window.h"
+
+namespace platform {
+SDL_Window* mainSdlWindow() { return nullptr; }
+}  // namespace platform

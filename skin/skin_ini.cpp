@@ -27,12 +27,18 @@ long long findSectionBody(const char* name) {
   const char* text = iniText.data();
   size_t size = iniText.size();
   size_t nameLength = std::strlen(name);
+  // Headers opened before the same ']' share it, so each byte is looked at once however many
+  // '[' a damaged file holds.
+  size_t close = 0;
   for (size_t open = 0; open < size; ++open) {
     if (text[open] != '[') continue;
-    size_t close = open + 1;
-    while (close < size && text[close] != ']') ++close;
+    if (close <= open) {
+      close = open + 1;
+      while (close < size && text[close] != ']') ++close;
+    }
+    if (close >= size) return -1;
     if (close - open - 1 == nameLength && equalNoCase(text + open + 1, name, nameLength)) {
-      return close < size ? static_cast<long long>(close + 1) : -1;
+      return static_cast<long long>(close + 1);
     }
   }
   return -1;

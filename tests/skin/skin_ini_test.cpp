@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"a 100 KB line before the key", "[A]\n" + kLongLine + "\nB=3\n", "A", "B", 3},
         LookupCase{"a 100 KB value of digits", "[A]\nB=" + std::string(100 * 1024, '7'), "A", "B",
                    2147483647},
+        LookupCase{"a megabyte of [ without ]", std::string(1 << 20, '['), "A", "B", 0},
         LookupCase{"a 100 KB section name", "[" + kLongLine + "]\nB=1\n[A]\nB=2", "A", "B", 2}),
     LabelName());
 

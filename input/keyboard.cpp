@@ -4,11 +4,10 @@
 
 namespace Keyboard {
 KeyboardState state{};
-bool open() { return false; }
-// A failed read leaves the last snapshot in place rather than inventing released keys.
+bool open() { return platform::keyboardDevice().open(); }
 void poll() {
-  KeyboardState snapshot{};
-  if (platform::keyboardDevice().readState(snapshot.data())) state = snapshot;
+  KeyboardState fresh;
+  if (platform::keyboardDevice().readState(fresh.data())) state = fresh;
 }
 void close() {}
 }  // namespace Keyboard

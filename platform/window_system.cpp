@@ -23,6 +23,12 @@ class SdlWindowSystem final : public WindowSystem {
       std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
       return false;
     }
+    if (!showsAnything()) {
+      std::fprintf(stderr, "SDL video: only the invisible \"%s\" driver is available\n",
+                   SDL_GetCurrentVideoDriver());
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
@@ -74,6 +80,11 @@ class SdlWindowSystem final : public WindowSystem {
     if (!desktopMode(mode)) {
       return 0;
     }
+    // SDL describes no palette desktop: an 8-bit X screen comes back as an unknown format. Either
+    // way that is the 256-colour desktop the game refuses.
+    if (mode.format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(mode.format)) {
+      return 8;
+    }
     return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
   }
 
@@ -124,6 +135,18 @@ class SdlWindowSystem final : public WindowSystem {
   SDL_Window* window() const { return window_; }
 
  private:
+  // Without any display SDL falls back to drivers that draw into memory; the game would then run
+  // unseen. They count only when asked for by name (the tests do).
+  static bool showsAnything() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+      return false;
+    }
+    const bool invisible = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (requested != nullptr && SDL_strcasecmp(requested, driver) == 0);
+  }
+
   bool desktopMode(SDL_DisplayMode& mode) const {
     if (window_ == nullptr) {
       return false;

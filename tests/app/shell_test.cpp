@@ -75,10 +75,10 @@ class ShellLoopTest : public ShellTest, public ::testing::WithParamInterface<Loo
 // system, or a background game would keep a core busy.
 TEST_P(ShellLoopTest, WaitsOnlyWhileInactive) {
   const LoopCase& c = GetParam();
-  fullScreen = c.fullScreen;
   windows.closeAfterIdlePolls = 3;
+  // The options file sets the display mode at start; the mode under test takes over after it.
   for (EventType type : c.events) {
-    windows.queue(type);
+    windows.queue(type, 0, [&] { fullScreen = c.fullScreen; });
   }
   EXPECT_EQ(runGame(), 0);
   EXPECT_EQ(windows.waits > 0, c.expectWait);
@@ -135,9 +135,9 @@ class DesktopChangeTest : public ShellTest, public ::testing::WithParamInterface
 
 TEST_P(DesktopChangeTest, ReactivationMeasuresTheDesktopAgainInAWindow) {
   const DesktopCase& c = GetParam();
-  fullScreen = c.fullScreen;
   windows.closeAfterIdlePolls = 2;
   windows.queue(EventType::Activated, 0, [&] {
+    fullScreen = c.fullScreen;
     windows.depth = c.newDepth;
     windows.width = c.newWidth;
   });

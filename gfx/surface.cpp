@@ -102,9 +102,10 @@ void Surface::copyRect(Surface& destination, int64_t x, int64_t y, int64_t left,
       std::memmove(to, from, columns * sizeof(uint32_t));
       continue;
     }
+    // Written as a select rather than a conditional store so that the compiler can vectorise it.
     for (size_t column = 0; column < columns; ++column) {
       const uint32_t pixel = from[column];
-      if (pixel != 0) to[column] = pixel;
+      to[column] = pixel != 0 ? pixel : to[column];
     }
   }
 }

@@ -79,7 +79,13 @@ void installFixtureSkin() {
   skinLayout = l;
 
   const int32_t cell = l.cellSize;
-  setPicture(SkinPicture::PlayBackground, picture(640, 480, false, [](int32_t x, int32_t y) {
+  setPicture(SkinPicture::PlayBackground, picture(640, 480, false, [l](int32_t x, int32_t y) {
+               const bool inGame =
+                   x >= l.gameLeft && x < l.gameRight && y >= l.gameTop && y < l.gameBottom;
+               if (inGame)
+                 return 0x101018u +
+                        static_cast<uint32_t>(((x - l.gameLeft) / 20 + (y - l.gameTop) / 20) % 2) *
+                            0x080808u;
                return static_cast<uint32_t>(((x / 4) & 0xFF) << 8 | ((y / 2) & 0xFF) | 0x200000);
              }));
   setPicture(SkinPicture::MenuBackground, picture(640, 480, false, [](int32_t x, int32_t y) {

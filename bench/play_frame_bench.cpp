@@ -116,7 +116,7 @@ __attribute__((noinline)) void composeFrame() {
     drawCellSprite(sprite);
   }
   particleStep();
-  drawPlayNumbers();
+  scoreStep();
 }
 
 void BM_ComposePlayFrame(benchmark::State& state) {

@@ -7,17 +7,9 @@
 #include "game/matching.h"
 #include "game/particles.h"
 #include "game/playfield.h"
-#include "gfx/font.h"
 #include "gfx/video.h"
 #include "skin/skin_layout.h"
 #include "skin/skin_loader.h"
-
-void drawPlayNumbers() {
-  const SkinLayout& l = skinLayout;
-  drawNumber(l.levelX, l.levelY, level);
-  drawNumber(l.scoreX, l.scoreY, score);
-  drawNumber(l.linesX, l.linesY, linesToLevel);
-}
 
 void playFrame() {
   const SkinLayout& l = skinLayout;
@@ -44,6 +36,6 @@ void playFrame() {
     drawCellSprite(sprite);
   }
   particleStep();
-  // Counts up, draws the three numbers (drawPlayNumbers) and raises the level.
+  // Counts up, draws level, score and lines from the digit strip, then raises the level.
   scoreStep();
 }

@@ -47,7 +47,10 @@ TEST_F(ParticleFlight, StraightUpRisesFallsBackThroughItsStartAndLeavesAtTheBott
     clock.advance(36);
     particleStep();
     ++steps;
-    if (particleCount() == 1) heights.push_back(p.y);
+    if (particleCount() == 1) {
+      heights.push_back(p.y);
+      EXPECT_EQ(p.x, 320);  // cos(90 deg) keeps it in its column
+    }
   }
   ASSERT_EQ(particleCount(), 0) << "the particle never left";
   // Rising: y = 300 - trunc(99.99 a - 5 a^2) / 5, highest near speed / 10 steps.
@@ -59,7 +62,6 @@ TEST_F(ParticleFlight, StraightUpRisesFallsBackThroughItsStartAndLeavesAtTheBott
   EXPECT_TRUE(std::is_sorted(heights.begin() + top, heights.end()));
   EXPECT_GT(heights.back(), startY);
   EXPECT_LE(heights.back(), skinLayout.gameBottom);  // its last visible place
-  EXPECT_EQ(p.x, 320);                               // cos(90 deg) keeps it in its column
 }
 
 TEST_F(ParticleFlight, FrameOnlyMovesOnADueStep) {

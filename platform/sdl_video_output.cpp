@@ -38,6 +38,10 @@ class SdlVideoOutput final : public VideoOutput {
     window_ = mainSdlWindow();
     if (window_ == nullptr) return false;
     readRefreshInterval();
+    // Without this SDL backs the window surface with a renderer of its own (a software GL
+    // under X without acceleration): several times the processor time of the plain X image
+    // copy, and it would also keep our full-screen renderer from being created.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (fullScreen) {
       if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
       if (!createRenderer()) {

@@ -54,6 +54,8 @@ class SdlVideoOutput final : public VideoOutput {
     }
     fullScreen_ = fullScreen;
     deadline_ = 0;
+    lastPresent_ = 0;
+    hurriedPresents_ = 0;
     return true;
   }
 
@@ -157,21 +159,29 @@ class SdlVideoOutput final : public VideoOutput {
     interval_ = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refresh);
   }
 
-  // Sleeps out the rest of the refresh interval. With a renderer that waits for the vertical
-  // blank itself, only a floor of three quarters of an interval is kept, in case a driver claims
-  // vsync and does not wait. Missed intervals are never made up.
+  // Sleeps out the rest of the refresh interval; missed intervals are never made up. A renderer
+  // that waits for the vertical blank paces itself, unless it only claims to: SDL's software
+  // renderer accepts vsync and does not wait, which shows as presents coming much faster than
+  // the refresh, and then sleeping takes over.
   void pace() {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t now = SDL_GetPerformanceCounter();
-    const uint64_t interval = vsync_ && fullScreen_ ? interval_ * 3 / 4 : interval_;
-    if (deadline_ == 0 || now > deadline_ + interval) {
+    if (vsync_ && fullScreen_) {
+      const bool hurried = lastPresent_ != 0 && now - lastPresent_ < interval_ * 3 / 4;
+      hurriedPresents_ = hurried ? hurriedPresents_ + 1 : 0;
+      lastPresent_ = now;
+      if (hurriedPresents_ < kHurriedPresentsLimit) return;
+      vsync_ = false;
+    }
+    if (deadline_ == 0 || now > deadline_ + interval_) {
       deadline_ = now;
     } else if (now < deadline_) {
-      const uint64_t wait = (deadline_ - now) * 1000 / frequency;
+      const uint64_t wait = (deadline_ - now) * 1000 / SDL_GetPerformanceFrequency();
       if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait));
     }
-    deadline_ = (vsync_ && fullScreen_ ? std::max(now, deadline_) : deadline_) + interval;
+    deadline_ += interval_;
   }
+
+  static constexpr int kHurriedPresentsLimit = 10;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -181,6 +191,8 @@ class SdlVideoOutput final : public VideoOutput {
   bool watching_ = false;
   uint64_t interval_ = 0;
   uint64_t deadline_ = 0;
+  uint64_t lastPresent_ = 0;
+  int hurriedPresents_ = 0;
 };
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "app/screen_state.h"
 #include "gfx/video.h"
 #include "persist/name_entry.h"
+#include "support/complete_skin.h"
 #include "support/fake_window_system.h"
-#include "support/temp_directory.h"
+#include "support/fixture_skin.h"
+#include "support/skin_sandbox.h"
 
 using platform::EventType;
 
@@ -25,8 +27,11 @@ class ShellTest : public ::testing::Test {
     initialised = 0;
     desktopDepth = 0;
     desktopWidth = 0;
+    writeCompleteSkin(folder.root() / "Skins" / "Jungle.zip");
+    installHeadlessVideo();
   }
-  TempDirectory folder;  // the destruction path writes "Config.sav"
+  // The destruction path writes "Config.sav"; start-up loads the skin.
+  SkinSandbox folder;
   FakeWindowSystem windows;
 };
 

@@ -134,13 +134,7 @@ TEST_F(TextDrawing, CharactersOutsideThePrintableRangeTakeNoSpace) {
   EXPECT_EQ(drawTextCentred(100, 0, text, 6, false), 1 + 2);
 }
 
-bool surfacesAvailable() {
-  Surface probe;
-  return probe.Create(1, 1, false);
-}
-
 TEST_F(TextDrawing, CentredTextStartsHalfItsWidthToTheLeft) {
-  if (!surfacesAvailable()) GTEST_SKIP() << "no Surface implementation yet";
   // One glyph 41 wide: "A" with a font picture that is white where the glyph is.
   font2.width[33] = 41;
   font2.offset[33] = 0;
@@ -204,7 +198,6 @@ TEST_F(FontLoading, MissingEverywhereIsFatal) {
   loadFonts();
   EXPECT_EQ(font2.width[10], 12);
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
-  if (!recorder.fatalBoxesObservable()) GTEST_SKIP() << "the error box is not wired up yet";
   EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Can't load Font1.fs"});
 }
 

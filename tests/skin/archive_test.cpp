@@ -215,18 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedFolder,
                                                        someoneElsesFolder}),
                          LabelName());
 
-// Pictures need the bitmap decoder; until it exists these checks have nothing to decode with.
-bool bitmapDecoderAvailable(const SkinSandbox& sandbox) {
-  fs::path probe = sandbox.root() / "probe.bmp";
-  writeFileBytes(probe, makeSolidBmp(2, 2, 0x123456));
-  platform::Bitmap bitmap;
-  bool available = platform::loadBitmapFile(probe.string(), bitmap);
-  fs::remove(probe);
-  return available;
-}
-
 TEST_F(ArchiveTest, APictureMissingFromTheSkinComesFromJungle) {
-  if (!bitmapDecoderAvailable(sandbox)) GTEST_SKIP() << "no bitmap decoder yet";
   sandbox.addSkin("Jungle.zip", {{"Blocks.bmp", makeSolidBmp(3, 2, 0x00FF00)}});
   sandbox.addSkin("Mine.zip", {{"blocks.bmp", makeSolidBmp(5, 5, 0xFF0000)}});
   sandbox.useSkin("Mine.zip");
@@ -238,7 +227,6 @@ TEST_F(ArchiveTest, APictureMissingFromTheSkinComesFromJungle) {
 }
 
 TEST_F(ArchiveTest, ABrokenPictureInTheSkinAlsoFallsBack) {
-  if (!bitmapDecoderAvailable(sandbox)) GTEST_SKIP() << "no bitmap decoder yet";
   std::string absurd = makeSolidBmp(4, 4, 0xFFFFFF);
   absurd[18] = '\xFF';  // width 0x7FFFFF04
   absurd[21] = '\x7F';
@@ -262,7 +250,6 @@ TEST_F(ArchiveTest, APictureMissingEverywhereRaisesTheFatalBox) {
   platform::Bitmap bitmap;
   EXPECT_FALSE(loadSkinBitmap("Numb.bmp", bitmap));
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
-  if (!recorder.fatalBoxesObservable()) GTEST_SKIP() << "the error box is not wired up yet";
   EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Can't load Numb.bmp"});
 }
 

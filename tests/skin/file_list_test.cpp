@@ -78,7 +78,6 @@ TEST_F(CatalogueTest, NoSkinIsFatal) {
   scanSkins();
   EXPECT_EQ(skinList.first, nullptr);
   EXPECT_EQ(currentSkin, nullptr);
-  if (!recorder.fatalBoxesObservable()) GTEST_SKIP() << "the error box is not wired up yet";
   EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Skin not found"});
 }
 

@@ -170,7 +170,6 @@ TEST(SkinLayoutLoad, WithoutSkinIniEveryValueReadsAbsentAndTheBoxIsShown) {
   EXPECT_EQ(skinLayout.menuX, 0);
   EXPECT_EQ(skinLayout.gameRight, 120);
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
-  if (!recorder.fatalBoxesObservable()) GTEST_SKIP() << "the error box is not wired up yet";
   EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Can't load Skin.ini"});
 }
 

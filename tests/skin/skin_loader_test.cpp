@@ -9,9 +9,7 @@
 #include "game/cell_sprites.h"
 #include "gfx/font.h"
 #include "gfx/video.h"
-#include "platform/bitmap.h"
 #include "platform/video_output.h"
-#include "skin/archive.h"
 #include "skin/file_list.h"
 #include "skin/skin_layout.h"
 #include "support/error_box_recorder.h"
@@ -44,24 +42,16 @@ std::vector<ZipItem> jungleItems() {
 class SkinLoading : public ::testing::Test {
  protected:
   void SetUp() override {
-    Surface probe;
-    platform::Bitmap bitmap;
-    if (!probe.Create(1, 1, false)) GTEST_SKIP() << "no Surface implementation yet";
     sandbox.addSkin("Jungle.zip", jungleItems());
     sandbox.addSkin("Space.zip",
                     {{"Font1.fs", fontWidths(95, 5)}, {"Font2.fs", fontWidths(95, 6)}});
     sandbox.addSkin("Mine.zip", {{"Skin.ini", typicalSkinIni(24)},
                                  {"Blocks.bmp", makeSolidBmp(48, 96, 0xFF0000)}});
     sandbox.useSkin("Mine.zip");
-    if (!skinLoads()) GTEST_SKIP() << "no bitmap decoder yet";
   }
   void TearDown() override {
     releaseSkinSurfaces();
     font1 = font2 = BitmapFont{};
-  }
-  bool skinLoads() {
-    platform::Bitmap bitmap;
-    return loadSkinBitmap("Blocks.bmp", bitmap);
   }
 
   SkinSandbox sandbox;

@@ -16,10 +16,6 @@ class ErrorBoxRecorder final : public platform::WindowSystem {
   int depth = 32;
   int width = 1920;
 
-  // Whether showFatalError reaches the window system's error box in this build (the probe box
-  // is taken off the record again).
-  bool fatalBoxesObservable();
-
   bool createWindow(const char*, int, int) override { return true; }
   void destroyWindow() override {}
   bool windowExists() const override { return true; }

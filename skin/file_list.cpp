@@ -31,6 +31,16 @@ void fillFromFolder(FileList& list, const char* folder, const char* extension) {
   for (const std::string& name : names) addFileName(list, name);
 }
 
+// The catalogues live for the whole run and are freed when the program ends.
+struct CatalogueRelease {
+  ~CatalogueRelease() {
+    clearFileList(skinList);
+    clearFileList(musicList);
+    currentSkin = nullptr;
+    currentMusic = nullptr;
+  }
+} catalogueRelease;
+
 }  // namespace
 
 void addFileName(FileList& list, const std::string& name) {

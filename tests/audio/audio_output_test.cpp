@@ -2,7 +2,6 @@
 // conversion, the disk driver (which writes the mixed output to a file) for the music.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,30 +16,12 @@
 #include "platform/audio_device.h"
 #include "platform/module_player.h"
 #include "skin/file_list.h"
+#include "support/scoped_env.h"
 #include "support/temp_directory.h"
 #include "support/tiny_xm.h"
 #include "support/wave_builder.h"
 
 namespace {
-
-// Sets an environment variable for the life of the test, then puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_.empty())
-      unsetenv(name_);
-    else
-      setenv(name_, old_.c_str(), 1);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-};
 
 TEST(AudioOutput, EffectsConvertIntoTheMixer) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");

@@ -160,6 +160,7 @@ TEST_F(MusicTest, AModuleThatFailsToLoadTurnsTheMusicOffForGood) {
   EXPECT_FALSE(player.playing);
   // The playlist still moves, but nothing plays any more.
   Music::next(true);
+  ASSERT_NE(currentMusic, nullptr);
   EXPECT_EQ(currentMusic->name, "A.xm");
   EXPECT_EQ(player.plays, (std::vector<std::string>{"Music/C.xm"}));
 }

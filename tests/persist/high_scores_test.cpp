@@ -126,8 +126,8 @@ TEST_F(HighScoresTest, SaveThenLoadGivesTheSameTableAndKeepsEachSlotsReservedByt
   Bytes file;
   const int32_t scores[] = {5000, 4000, 3000, -2, -3, -4, -5, -6, -7, -2000000000};
   for (int i = 0; i < 10; ++i) {
-    appendSlot(file, "P" + std::to_string(i), static_cast<uint8_t>(i + 1), scores[i],
-               {uint8_t(i), 0xAB, uint8_t(0xF0 + i)});
+    appendSlot(file, std::string(1, 'P').append(std::to_string(i)), static_cast<uint8_t>(i + 1),
+               scores[i], {uint8_t(i), 0xAB, uint8_t(0xF0 + i)});
   }
   writeBytes("Scores/VESt.hs", file);
   score = 3500;

@@ -127,12 +127,7 @@ void stepMusic(uint8_t forward) {
 
 void stepMusicOption(uint8_t forward) {
   musicOption = stepWrapped(musicOption, forward, MusicNone);
-  if (musicOption == MusicNone) {
-    Music::stop();
-  } else if (musicOption == MusicLoop || !forward) {
-    // Forward into "Next" lets the running track play out; every other arrival restarts.
-    Music::next(true);
-  }
+  Music::optionChanged(musicOption, forward != 0);
 }
 
 void toggleDisplay() {

@@ -25,7 +25,8 @@ void put(XmPattern& p, int row, int channel, uint8_t note, uint8_t instrument, i
   XmCell& c = at(p, row, channel);
   c.note = note;
   c.instrument = instrument;
-  c.volume = static_cast<uint8_t>(0x10 + std::clamp(volume, 0, 64));
+  // The parts are written at their relative levels; the whole mix sits a quarter higher.
+  c.volume = static_cast<uint8_t>(0x10 + std::clamp(volume * 5 / 4, 0, 64));
 }
 
 void release(XmPattern& p, int row, int channel) {

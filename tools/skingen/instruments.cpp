@@ -69,7 +69,7 @@ XmInstrument makePad(const char* name, float brightness, float detune) {
       for (int i = 0; i < length; ++i)
         wave[i] += static_cast<float>(amp * std::sin(kTwoPi * voices[v] * h * i / length + phase));
     }
-  return looped(name, wave, {{0, 0}, {24, 48}, {60, 40}, {120, 0}}, 2, 380, 40);
+  return looped(name, wave, {{0, 0}, {24, 48}, {60, 40}, {120, 0}}, 2, 380, 48);
 }
 
 XmInstrument makeBass(const char* name, float brightness) {
@@ -81,7 +81,7 @@ XmInstrument makeBass(const char* name, float brightness) {
       wave[i] += static_cast<float>(amp * std::sin(kTwoPi * 4 * h * static_cast<double>(i) /
                                                    static_cast<double>(wave.size())));
   }
-  return looped(name, wave, {{0, 64}, {6, 50}, {30, 36}, {60, 0}}, 2, 1200, 52);
+  return looped(name, wave, {{0, 64}, {6, 50}, {30, 36}, {60, 0}}, 2, 1200, 60);
 }
 
 XmInstrument makePluck(const char* name, PluckKind kind) {
@@ -116,7 +116,7 @@ XmInstrument makePluck(const char* name, PluckKind kind) {
     double tail = std::min(1.0, (seconds - t) / 0.05);
     wave[i] = static_cast<float>(sum * attack * tail);
   }
-  return oneShot(name, wave, 48);
+  return oneShot(name, wave, 56);
 }
 
 XmInstrument makeLead(const char* name, float pulseWidth, float softness) {
@@ -131,7 +131,7 @@ XmInstrument makeLead(const char* name, float pulseWidth, float softness) {
       wave[i] += static_cast<float>(amp * std::cos(kTwoPi * 2 * h * static_cast<double>(i) /
                                                    static_cast<double>(wave.size())));
   }
-  return looped(name, wave, {{0, 0}, {3, 60}, {16, 44}, {40, 0}}, 2, 900, 44);
+  return looped(name, wave, {{0, 0}, {3, 60}, {16, 44}, {40, 0}}, 2, 900, 54);
 }
 
 XmInstrument makeKick(const char* name) {
@@ -145,7 +145,7 @@ XmInstrument makeKick(const char* name) {
     wave[i] = static_cast<float>(std::sin(kTwoPi * phase) * std::exp(-t * 9.0) *
                                  std::min(1.0, t / 0.001));
   }
-  return oneShot(name, wave, 60);
+  return oneShot(name, wave, 64);
 }
 
 XmInstrument makeSnare(const char* name, float tone) {
@@ -161,7 +161,7 @@ XmInstrument makeSnare(const char* name, float tone) {
     double body = std::sin(kTwoPi * 190.0 * t) * std::exp(-t * 30.0);
     wave[i] = static_cast<float>((noise * (1.0 - tone) + body * tone) * std::min(1.0, t / 0.001));
   }
-  return oneShot(name, wave, 44);
+  return oneShot(name, wave, 52);
 }
 
 XmInstrument makeHat(const char* name, float length) {
@@ -176,5 +176,5 @@ XmInstrument makeHat(const char* name, float length) {
     previous = white;
     wave[i] = static_cast<float>(high * std::exp(-t * 4.0 / length) * std::min(1.0, t / 0.0005));
   }
-  return oneShot(name, wave, 30);
+  return oneShot(name, wave, 36);
 }

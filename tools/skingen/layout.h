@@ -37,12 +37,12 @@ constexpr int kMenuTitleX = 70;
 constexpr int kMenuTitleY = 14;
 constexpr int kMenuTitleW = 500;
 constexpr int kMenuTitleH = 150;
-constexpr int kMenuX = 178;
+constexpr int kMenuX = 198;
 constexpr int kMenuY = 186;
 constexpr int kMenuStep = 4;
-constexpr int kMenuPanelX = 150;
+constexpr int kMenuPanelX = 170;
 constexpr int kMenuPanelY = 172;
-constexpr int kMenuPanelW = 340;
+constexpr int kMenuPanelW = 300;
 constexpr int kMenuPanelH = 292;
 
 constexpr int kPauseX = 190;  // the picture keeps a margin of 20 for its shadow

@@ -191,10 +191,11 @@ GlyphStrip renderGlyphStrip(const TextStyle& style, int height) {
   for (int c = 32; c <= 126; ++c) {
     Glyph g = loadGlyph(f, static_cast<char>(c));
     int advance = std::max(1, static_cast<int>(std::lround(g.advance + style.tracking)));
-    // The cell reaches as far as the ink and its outline; most glyphs' side bearings absorb the
-    // outline, so spacing stays close to the font's own.
-    int inkLeft = g.mask.w > 0 ? g.left - pad : 0;
-    int inkRight = g.mask.w > 0 ? g.left + g.mask.w + pad : advance;
+    // The cell reaches as far as the ink and most of its outline; the side bearings absorb the
+    // rest, so the spacing stays close to the font's own and neighbours' outlines just touch.
+    int reach = std::max(0, pad - 1);
+    int inkLeft = g.mask.w > 0 ? g.left - reach : 0;
+    int inkRight = g.mask.w > 0 ? g.left + g.mask.w + reach : advance;
     int left = std::min(0, inkLeft);
     int right = std::max(advance, inkRight);
     Mask ink(right - left, height);

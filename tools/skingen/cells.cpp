@@ -98,7 +98,7 @@ Canvas makeCell(const Theme& theme, int colour, int frame) {
       Shape shape = shapeAt(theme.cellLook, px, py);
       float cov = coverage(shape.outline);
       if (cov <= 0.f) continue;
-      float relief = theme.cellLook == CellLook::Gem ? 2.2f : 3.0f;
+      float relief = theme.cellLook == CellLook::Gem ? 3.2f : 4.5f;
       float hx = heightAt(theme, colour, px + 0.5f, py) - heightAt(theme, colour, px - 0.5f, py);
       float hy = heightAt(theme, colour, px, py + 0.5f) - heightAt(theme, colour, px, py - 0.5f);
       float nx = -hx * relief;
@@ -115,7 +115,7 @@ Canvas makeCell(const Theme& theme, int colour, int frame) {
       // Lighter at the top, deeper at the bottom, like a lit rounded body.
       Rgb face = mix(mix(base, Rgb{1, 1, 1}, 0.14f), scale(base, 0.86f), py / kCell);
       float symbol = coverage(symbolDistance(colour, px, py));
-      Rgb mark = luminance(base) > 0.55f ? scale(base, 0.38f) : mix(base, Rgb{1, 1, 0.96f}, 0.7f);
+      Rgb mark = luminance(base) > 0.55f ? scale(base, 0.3f) : mix(base, Rgb{1, 1, 0.97f}, 0.82f);
       if (theme.blockAnimation == 1) {
         // The swell: the body brightens and the symbol lights up towards the middle frame.
         face = mix(face, mix(base, Rgb{1, 1, 1}, 0.4f), 0.75f * t);
@@ -132,17 +132,17 @@ Canvas makeCell(const Theme& theme, int colour, int frame) {
         // A glossy reflection across the upper half.
         float gloss =
             coverage((std::hypot((px - kCell * 0.5f) / 7.f, (py - 5.f) / 3.2f) - 1.f) * 3.f);
-        colourOut = add(colourOut, scale(Rgb{1, 1, 1}, 0.22f * gloss * (1.f - py / kCell)));
+        colourOut = add(colourOut, scale(Rgb{1, 1, 1}, 0.32f * gloss * (1.f - py / kCell)));
       }
       // A darker rim separates neighbouring cells of the same colour.
-      float rim = coverage(-shape.outline - 1.2f);
+      float rim = coverage(shape.outline + 1.2f);
       colourOut = mix(scale(base, 0.4f), colourOut, 0.3f + 0.7f * rim);
       if (theme.blockAnimation == 0 && frame > 0) {
         // The shine: a soft diagonal band that crosses the cell from the upper left.
         float u = (px + py) / (2.f * kCell);
         float s = -0.25f + 1.5f * (static_cast<float>(frame) - 0.5f) / (kFrames - 1);
         float band = std::exp(-((u - s) / 0.11f) * ((u - s) / 0.11f));
-        colourOut = add(colourOut, scale(Rgb{1, 1, 0.95f}, 0.95f * band * rim));
+        colourOut = add(colourOut, scale(Rgb{1, 1, 0.95f}, 0.7f * band * rim));
       }
       cell.blend(x, y, colourOut, cov);
     }

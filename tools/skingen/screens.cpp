@@ -150,7 +150,7 @@ Canvas makeNameBox(const Theme& theme) {
   compose(solid, canvas, 0, 0);
   TextStyle head = theme.heading;
   head.size = 22;
-  head.size = 21;
+  head.size = 19;
   drawStyledCentred(solid, head, "NEW HIGH SCORE!", kNameW / 2, 13);
   TextStyle hint = theme.label;
   hint.size = 11;

@@ -2,12 +2,17 @@
 #include <cstdint>
 
 void pollHotkeys();
+// Clears every hotkey's held flag and the shared ESC flag (tests, a fresh start).
+void resetHotkeyLatches();
 
 void togglePause();
 void cycleAnimation(uint8_t forward);
 void cycleDifficulty();
 void toggleSound();
 void stepMusic(uint8_t forward);
+// The music option one step, with its effect on the playlist: arriving at "None" stops the music;
+// arriving at "Loop", or at "Next" by a backward step, restarts it with the next track.
+void stepMusicOption(uint8_t forward);
 void toggleDisplay();
 void stepSkin(uint8_t forward);
 void showHighScores();

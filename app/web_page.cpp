@@ -1,5 +1,58 @@
-#include "app/hotkeys.h"
-#include "app/startup.h"
+#include <filesystem>
+#include <string>
+#include <system_error>
 
-void openWebPage() {}
-void getMoreSkins() {}
+#include "app/hotkeys.h"
+#include "app/screen_state.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "gfx/video.h"
+#include "platform/window_system.h"
+
+namespace {
+
+// The page ships beside the game, so it opens without a network.
+constexpr const char* kWebPagePath = "Docs/index.html";
+
+// A file address needs its path percent-encoded: a game folder with a space or a "#" in its
+// name would otherwise open the wrong place.
+std::string fileUrl(const std::filesystem::path& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : path.generic_string()) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 0x0F];
+    }
+  }
+  return url;
+}
+
+void openProductPage(const char* fragment) {
+  std::error_code error;
+  std::filesystem::path page = std::filesystem::absolute(kWebPagePath, error);
+  if (error) return;
+  std::string url = fileUrl(page) + fragment;
+  // A desktop without a browser is no reason to stop the game.
+  (void)platform::windowSystem().openUrl(url.c_str());
+}
+
+}  // namespace
+
+void openWebPage() {
+  if (screenState != ScreenState::Menu) return;
+  // A browser cannot come up over an exclusive full screen; the option stays windowed after.
+  if (fullScreen != 0) setDisplayMode(0);
+  openProductPage("");
+}
+
+void getMoreSkins() {
+  openProductPage("#skins");
+  presentEnabled = 0;
+  destroyMainWindow();
+}

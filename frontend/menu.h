@@ -9,3 +9,7 @@ extern uint8_t escapeHeld;
 void menuFrame();
 void drawMenu();
 void menuInput();
+
+// The menu's own held flags, the shared ESC flag and a pending key capture all cleared, the first
+// page selected (tests, a fresh start).
+void resetMenu();

@@ -15,7 +15,9 @@ constexpr CellValue kMarked = 255;
 
 // Stored column by column: the cell of column c, row r is at c * 18 + r.
 using Playfield = std::array<CellValue, kCellCount>;
-constexpr int cellIndex(int column, int row) { return column * kRows + row; }
+constexpr int cellIndex(int column, int row) {
+  return column * kRows + row;
+}
 
 struct Figure {
   std::array<CellValue, 3> colours{};  // top, middle, bottom
@@ -31,4 +33,9 @@ extern int8_t level;
 
 int colourCount();  // 4 + difficulty
 void startGame();
+// Ends the game when row 2 holds anything; otherwise brings the next figure in (n: 0 or 1).
 void spawnFigure(int n);
+bool rowTwoOccupied();
+// Top-left corner of preview cell i (0 top).
+int32_t previewCellX();
+int32_t previewCellY(int i);

@@ -1,6 +1,18 @@
 #include "game/random.h"
 
 uint32_t randomState = 1;
-void seedRandom(uint32_t seed) { randomState = seed; }
-int32_t nextRandom() { return 0; }
-int32_t randomBelow(int32_t) { return 0; }
+
+void seedRandom(uint32_t seed) {
+  randomState = seed;
+}
+
+int32_t nextRandom() {
+  randomState = randomState * 214013u + 2531011u;
+  return static_cast<int32_t>((randomState >> 16) & 0x7FFFu);
+}
+
+int32_t randomBelow(int32_t n) {
+  const int32_t value = nextRandom();
+  // A skin with a zero-sized area or frame count would divide by zero; such a range has only 0.
+  return n > 0 ? value % n : 0;
+}

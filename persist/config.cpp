@@ -1,4 +1,102 @@
 #include "persist/config.h"
 
-void loadConfig() {}
-void saveConfig() {}
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/video.h"
+#include "input/key_bindings.h"
+#include "persist/settings.h"
+#include "skin/file_list.h"
+
+namespace {
+
+// Field offsets of the 272-byte record; the layout is shared with every earlier release.
+constexpr size_t kSkinNameOffset = 6;
+constexpr size_t kSkinNameSize = 260;
+constexpr size_t kBindingsOffset = kSkinNameOffset + kSkinNameSize;
+static_assert(kBindingsOffset + 6 == kConfigFileSize);
+
+constexpr const char* kTemporaryName = "Config.sav.new";
+
+bool readByte(FILE* file, uint8_t& value) {
+  return std::fread(&value, 1, 1, file) == 1;
+}
+
+bool readSigned(FILE* file, int8_t& value) {
+  uint8_t raw = 0;
+  if (!readByte(file, raw)) return false;
+  value = static_cast<int8_t>(raw);
+  return true;
+}
+
+// Field by field, in file order; the first field the file does not hold whole ends the reading
+// and it and everything after it keep their defaults.
+void readFields(FILE* file, std::array<char, kSkinNameSize + 1>& skinName) {
+  if (!readSigned(file, animationMode)) return;
+  if (!readByte(file, configReserved)) return;
+  if (!readByte(file, difficulty)) return;
+  if (!readByte(file, soundOn)) return;
+  if (!readSigned(file, musicOption)) return;
+  if (!readByte(file, fullScreen)) return;
+  std::array<char, kSkinNameSize + 1> name{};
+  if (std::fread(name.data(), 1, kSkinNameSize, file) != kSkinNameSize) return;
+  skinName = name;  // the extra byte keeps an unterminated name terminated
+  KeyBindings bindings{};
+  if (std::fread(bindings.data(), 1, bindings.size(), file) != bindings.size()) return;
+  keyBindings = bindings;
+}
+
+bool writeWhole(int descriptor, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, data, size);
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+void loadConfig() {
+  resetSettings();
+  std::array<char, kSkinNameSize + 1> skinName{};
+  if (FILE* file = std::fopen(kConfigFileName, "rb")) {
+    readFields(file, skinName);
+    std::fclose(file);
+  }
+  selectSkin(skinName.data());
+}
+
+void saveConfig() {
+  std::array<uint8_t, kConfigFileSize> record{};
+  record[0] = static_cast<uint8_t>(animationMode);
+  record[1] = configReserved;
+  record[2] = difficulty;
+  record[3] = soundOn;
+  record[4] = static_cast<uint8_t>(musicOption);
+  record[5] = fullScreen;
+  // Without a skin catalogue the name field stays all zeros.
+  if (currentSkin != nullptr) {
+    size_t length = std::min(currentSkin->name.size(), kSkinNameSize - 1);
+    std::memcpy(record.data() + kSkinNameOffset, currentSkin->name.data(), length);
+  }
+  std::memcpy(record.data() + kBindingsOffset, keyBindings.data(), keyBindings.size());
+
+  // Written beside the old file and renamed over it once it is safely on disk, so a crash or a
+  // full disk in the middle never leaves a cut-off options file behind.
+  int descriptor = ::open(kTemporaryName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor < 0) return;
+  bool written = writeWhole(descriptor, record.data(), record.size());
+  written = ::fsync(descriptor) == 0 && written;
+  written = ::close(descriptor) == 0 && written;
+  if (!written || std::rename(kTemporaryName, kConfigFileName) != 0) {
+    std::remove(kTemporaryName);
+  }
+}

@@ -1,3 +1,46 @@
 #include "persist/high_score_view.h"
 
-void drawHighScoreView() {}
+#include <cstring>
+#include <string>
+
+#include "game/back_stuff.h"
+#include "gfx/font.h"
+#include "gfx/video.h"
+#include "persist/high_scores.h"
+#include "persist/settings.h"
+#include "skin/skin_layout.h"
+#include "skin/skin_loader.h"
+
+namespace {
+
+int32_t drawPlain(int32_t x, int32_t y, const std::string& text, bool highlight) {
+  return drawText(x, y, text.c_str(), static_cast<int32_t>(text.size()), highlight);
+}
+
+}  // namespace
+
+void drawHighScoreView() {
+  skinPicture(SkinPicture::MenuBackground).Draw(backBuffer, 0, 0, 0, 0, 640, 480);
+  backStuffStep(Rect{0, 0, 640, 480});
+  Surface& title = skinPicture(SkinPicture::HighScoreTitle);
+  title.Draw(backBuffer, 0, 0, 0, 0, title.width(), title.height());
+  // A difficulty above 3 (from a hand-edited options file) has no table name.
+  if (const char* name = difficultyName(difficulty)) {
+    drawTextCentred(skinLayout.gameTypeX, skinLayout.gameTypeY, name,
+                    static_cast<int32_t>(std::strlen(name)), true);
+  }
+  int32_t y = skinLayout.highScoresY;
+  for (int row = 0; row < 10; ++row) {
+    const HighScoreEntry& entry = highScores[row];
+    bool marked = row == markedRow;
+    drawPlain(skinLayout.highScoresX, y, std::to_string(row + 1), marked);
+    // A name from a damaged file may have no terminator: it ends with its 16-byte field.
+    drawText(skinLayout.highScoresNamesX, y, entry.name.data(),
+             static_cast<int32_t>(strnlen(entry.name.data(), entry.name.size())), marked);
+    drawPlain(skinLayout.highScoresScoresX, y, std::to_string(entry.score), marked);
+    drawPlain(skinLayout.highScoresLevelsX, y, std::to_string(entry.level), marked);
+    // Each row is as tall as its own font, so a taller highlight font pushes the rows below.
+    y += skinPicture(marked ? SkinPicture::Font1 : SkinPicture::Font2).height() +
+         skinLayout.highScoresStep;
+  }
+}

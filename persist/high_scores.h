@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct HighScoreEntry {
@@ -17,10 +18,14 @@ extern uint8_t markedRow;
 
 // "Scores/VESt.hs" ... "Scores/VHSt.hs"; nullptr for a difficulty above 3.
 const char* highScoreFileName(uint8_t difficultyValue);
+// Characters of the entry's name: up to its terminator, at most 16. The bytes may be anything a
+// damaged file held.
+size_t highScoreNameLength(const HighScoreEntry& entry);
 
 void resetHighScores();
 void sortHighScores();
-void insertHighScore(int32_t newScore, uint8_t newLevel, const char* nameBuffer);
+// typedName is the name-entry text: the typed characters followed by the cursor, which is dropped.
+void insertHighScore(int32_t newScore, uint8_t newLevel, const char* typedName);
 void loadHighScores();
 bool highScoreQualifies();
 void saveNewHighScore();

@@ -9,8 +9,19 @@ extern uint8_t difficulty;  // 0 Very Easy, 1 Easy, 2 Hard, 3 Very Hard
 extern uint8_t soundOn;
 extern int8_t musicOption;  // 0 Loop, 1 Next, 2 None
 
-enum AnimationMode : int8_t { AnimationBkStuff = 0, AnimationBlox = 1, AnimationFull = 2, AnimationDisabled = 3 };
+enum AnimationMode : int8_t {
+  AnimationBkStuff = 0,
+  AnimationBlox = 1,
+  AnimationFull = 2,
+  AnimationDisabled = 3
+};
 enum MusicOption : int8_t { MusicLoop = 0, MusicNext = 1, MusicNone = 2 };
 
 // "Very Easy" ... "Very Hard"; nullptr for a value above 3.
 const char* difficultyName(uint8_t value);
+
+// Every stored option (and the display flag and key bindings) back to its first-run value.
+void resetSettings();
+
+// The starting level, which is also the running game's level: 1 to 10 with wrap-around.
+void stepStartingLevel(uint8_t up);

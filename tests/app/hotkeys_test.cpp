@@ -1,0 +1,175 @@
+#include "app/hotkeys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen_state.h"
+#include "frontend/menu.h"
+#include "gfx/video.h"
+#include "input/key_codes.h"
+#include "persist/settings.h"
+#include "platform/window_system.h"
+#include "support/scripted_keyboard.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+// Records the addresses the game asks the desktop to open.
+class UrlRecordingWindowSystem final : public platform::WindowSystem {
+ public:
+  UrlRecordingWindowSystem() { platform::setWindowSystem(this); }
+  ~UrlRecordingWindowSystem() override { platform::setWindowSystem(nullptr); }
+  bool createWindow(const char*, int, int) override { return true; }
+  void destroyWindow() override {}
+  bool windowExists() const override { return true; }
+  bool pollEvent(platform::Event&) override { return false; }
+  void waitEvent() override {}
+  int desktopDepth() override { return 32; }
+  int desktopWidth() override { return 1920; }
+  void showErrorBox(const char*) override {}
+  void centreWindow() override {}
+  void clientOrigin(int& x, int& y) override { x = y = 0; }
+  void setCursorHidden(bool) override {}
+  bool openUrl(const char* url) override {
+    urls.emplace_back(url);
+    return false;  // no browser: the game must not care
+  }
+  void setTextInput(bool) override {}
+
+  std::vector<std::string> urls;
+};
+
+class HotkeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetHotkeyLatches();
+    resetSettings();
+    screenState = ScreenState::Menu;
+    presentEnabled = 1;
+  }
+  void TearDown() override { screenState = ScreenState::Menu; }
+
+  void pass() { pollHotkeys(); }
+
+  TempDirectory folder;  // a name confirmed by RETURN writes a score file
+  ScriptedKeyboard keyboard;
+};
+
+TEST_F(HotkeysTest, HeldEscapeShutsOutEveryOtherHotkeyWhereItHasNoMeaning) {
+  for (ScreenState state : {ScreenState::Menu, ScreenState::EnterName, ScreenState::Transition}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    resetHotkeyLatches();
+    resetSettings();
+    screenState = state;
+    keyboard.press(KeyCode::Escape);
+    keyboard.press(KeyCode::F1);
+    keyboard.press(KeyCode::F4);
+    pass();
+    pass();
+    EXPECT_EQ(screenState, state);
+    EXPECT_EQ(animationMode, AnimationFull);
+    EXPECT_EQ(soundOn, 1);
+    // The shut-out keys were never latched: released ESC lets them act on the next pass.
+    keyboard.release(KeyCode::Escape);
+    pass();
+    EXPECT_EQ(animationMode, AnimationDisabled);
+    EXPECT_EQ(soundOn, 0);
+    keyboard.releaseAll();
+  }
+}
+
+TEST_F(HotkeysTest, DifficultyStepsOnlyInTheMenuAndTheHighScoreView) {
+  struct Case {
+    ScreenState state;
+    uint8_t after;
+  } cases[] = {{ScreenState::Menu, 1},  {ScreenState::HighScores, 1}, {ScreenState::Play, 0},
+               {ScreenState::Pause, 0}, {ScreenState::EnterName, 0},  {ScreenState::Transition, 0}};
+  for (const Case& c : cases) {
+    difficulty = 0;
+    screenState = c.state;
+    keyboard.press(KeyCode::F3);
+    pass();
+    keyboard.release(KeyCode::F3);
+    pass();
+    EXPECT_EQ(difficulty, c.after) << "state " << static_cast<int>(c.state);
+  }
+}
+
+TEST_F(HotkeysTest, PauseKeysToggleOnlyBetweenPlayAndPause) {
+  struct Case {
+    ScreenState from;
+    uint8_t key;
+    ScreenState to;
+  } cases[] = {{ScreenState::Play, KeyCode::P, ScreenState::Pause},
+               {ScreenState::Pause, KeyCode::P, ScreenState::Play},
+               {ScreenState::Play, KeyCode::Pause, ScreenState::Pause},
+               {ScreenState::Menu, KeyCode::P, ScreenState::Menu},
+               {ScreenState::HighScores, KeyCode::Pause, ScreenState::HighScores}};
+  for (const Case& c : cases) {
+    screenState = c.from;
+    keyboard.press(c.key);
+    pass();
+    pass();  // still held: no second toggle
+    keyboard.release(c.key);
+    pass();
+    EXPECT_EQ(screenState, c.to) << "from " << static_cast<int>(c.from);
+  }
+}
+
+TEST_F(HotkeysTest, KeyHeldThroughAStateChangeDoesNotFireAfterwards) {
+  screenState = ScreenState::Play;
+  keyboard.press(KeyCode::F3);
+  pass();  // refused during play, but latched
+  screenState = ScreenState::Menu;
+  pass();
+  EXPECT_EQ(difficulty, 0);
+  keyboard.release(KeyCode::F3);
+  pass();
+  keyboard.press(KeyCode::F3);
+  pass();
+  EXPECT_EQ(difficulty, 1);
+}
+
+TEST_F(HotkeysTest, ReturnConfirmsANameOnlyOnTheNameEntryScreen) {
+  screenState = ScreenState::Play;
+  keyboard.press(KeyCode::Return);
+  pass();
+  EXPECT_EQ(screenState, ScreenState::Play);
+  keyboard.release(KeyCode::Return);
+  pass();
+  screenState = ScreenState::EnterName;
+  keyboard.press(KeyCode::Return);
+  pass();
+  EXPECT_EQ(screenState, ScreenState::HighScores);  // directly, without a transition
+}
+
+TEST_F(HotkeysTest, EscapeLeavesAGameOnceAndLatchesTheSharedFlag) {
+  screenState = ScreenState::Play;
+  keyboard.press(KeyCode::Escape);
+  pass();
+  EXPECT_EQ(escapeHeld, 1);
+  EXPECT_EQ(presentEnabled, 0);
+  keyboard.release(KeyCode::Escape);
+  pass();
+  EXPECT_EQ(escapeHeld, 0);
+}
+
+TEST_F(HotkeysTest, WebPageOpensTheShippedPageFromTheMenuOnly) {
+  UrlRecordingWindowSystem windows;
+  fullScreen = 0;
+  screenState = ScreenState::Play;
+  openWebPage();
+  EXPECT_TRUE(windows.urls.empty());
+  screenState = ScreenState::Menu;
+  keyboard.press(KeyCode::F9);
+  pass();
+  ASSERT_EQ(windows.urls.size(), 1u);
+  const std::string& url = windows.urls[0];
+  EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+  EXPECT_TRUE(url.ends_with("/Docs/index.html")) << url;
+  EXPECT_EQ(url.find(' '), std::string::npos) << url;
+}
+
+}  // namespace

@@ -1,4 +1,101 @@
 #include "game/back_stuff.h"
 
-void scatterBackStuff() {}
-void backStuffStep(const Rect&) {}
+#include "app/screen_state.h"
+#include "game/random_range.h"
+#include "gfx/video.h"
+#include "persist/settings.h"
+#include "platform/clock.h"
+#include "skin/skin_layout.h"
+#include "skin/skin_loader.h"
+
+std::array<BackStuff, kBackStuffCount> backStuff;
+uint32_t lastBackStuffTick = 0;
+int32_t backStuffLastFrameOffset = 0;
+
+namespace {
+
+constexpr uint32_t kStepInterval = 10;
+
+void newLook(BackStuff& s, const SkinLayout& l) {
+  s.variantOffset = randomRange(l.backStuffFramesX + 1) * l.backStuffWidth;
+  s.frameOffset = 0;
+}
+
+uint8_t oneToThree() {
+  return static_cast<uint8_t>(1 + randomBelow(3));
+}
+uint8_t frameDelay() {
+  return static_cast<uint8_t>(randomBelow(7));
+}
+
+bool wholePicture(const Rect& area) {
+  return area.left == 0 && area.top == 0 && area.right == 640 && area.bottom == 480;
+}
+
+// Coordinates are absolute picture coordinates even for the game area: a sprite entering at the
+// top starts above the picture and shows once it drifts into the area.
+void respawn(BackStuff& s, const Rect& area, const SkinLayout& l) {
+  if (randomBelow(2) != 0) {
+    s.x = randomRange(area.right);
+    s.y = -l.backStuffHeight;
+  } else {
+    s.x = area.right;
+    s.y = randomRange(wholePicture(area) ? 450 : area.bottom);
+  }
+  newLook(s, l);
+  s.frameCounter = 0;
+  s.frameDelay = frameDelay();
+  s.dx = oneToThree();
+  s.dy = oneToThree();
+}
+
+void step(BackStuff& s, const Rect& area, const SkinLayout& l) {
+  if (s.x == -l.backStuffWidth || s.y == -l.backStuffHeight) respawn(s, area, l);
+  ++s.frameCounter;
+  if (s.frameCounter > s.frameDelay) {
+    s.frameCounter = 0;
+    s.frameOffset += l.backStuffHeight;
+    if (s.frameOffset > backStuffLastFrameOffset) s.frameOffset = 0;
+  }
+  s.x -= s.dx;
+  s.y += s.dy;
+  if (s.y - l.backStuffHeight > area.bottom) s.y = -l.backStuffHeight;
+}
+
+}  // namespace
+
+void scatterBackStuff() {
+  const SkinLayout& l = skinLayout;
+  const bool inPlay = screenState == ScreenState::Play;
+  for (auto& s : backStuff) {
+    if (inPlay) {
+      s.x = l.gameLeft + randomRange(l.gameRight - l.gameLeft);
+      s.y = l.gameTop + randomRange(l.gameBottom - l.gameTop);
+    } else {
+      s.x = randomBelow(640);
+      s.y = randomBelow(480);
+    }
+    newLook(s, l);
+    s.dx = oneToThree();
+    s.dy = oneToThree();
+    s.frameDelay = frameDelay();
+    s.frameCounter = 0;
+  }
+  backStuffLastFrameOffset = (l.backStuffFramesY - 1) * l.backStuffHeight;
+}
+
+void backStuffStep(const Rect& area) {
+  if (animationMode != AnimationBkStuff && animationMode != AnimationFull) return;
+  const SkinLayout& l = skinLayout;
+  Surface& picture = skinPicture(SkinPicture::BackStuff);
+  picture.SetClip(area.left, area.top, area.right, area.bottom);
+  const uint32_t now = platform::tickCount();
+  if (now - lastBackStuffTick > kStepInterval) {
+    lastBackStuffTick = now;
+    for (auto& s : backStuff) step(s, area, l);
+  }
+  for (const auto& s : backStuff) {
+    picture.DrawClipped(backBuffer, s.x, s.y, s.variantOffset, s.frameOffset,
+                        s.variantOffset + l.backStuffWidth, s.frameOffset + l.backStuffHeight);
+  }
+}

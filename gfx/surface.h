@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct Bitmap;
+}
+
 // Left, top, right, bottom; right and bottom exclusive.
 struct Rect {
   int32_t left = 0;
@@ -47,6 +51,11 @@ class Surface {
   void assignPixels(int32_t width, int32_t height, std::vector<uint32_t> pixels);
 
  private:
+  bool allocate(int32_t width, int32_t height, bool colourKey);
+  // The one copy behind Draw and DrawClipped: refuses anything that does not fit both pictures.
+  void copyRect(Surface& destination, int64_t x, int64_t y, int64_t left, int64_t top,
+                int64_t right, int64_t bottom) const;
+
   std::vector<uint32_t> pixels_;
   int32_t width_ = 0;
   int32_t height_ = 0;
@@ -54,3 +63,6 @@ class Surface {
   Rect clip_{0, 0, 640, 480};
   std::string sourceName_;
 };
+
+// Copies a decoded picture into the Surface, scaled to its size (1 : 1 for the file form).
+void copyBitmapToSurface(Surface& surface, const platform::Bitmap& bitmap);

@@ -1,9 +1,81 @@
 #include "skin/archive.h"
 
+#include <cstring>
+
+#include "app/shell.h"
+#include "platform/files.h"
+#include "platform/zip_archive.h"
+#include "skin/file_list.h"
+
 std::string tempFolder;
-bool makeTempFolder() { return false; }
-void extractEntry(const std::string&, const char*) {}
-std::string extractedPath(const char* entryName) { return tempFolder + "/" + entryName; }
-std::string currentSkinArchivePath() { return "Skins/"; }
-bool loadArchiveBitmap(const std::string&, const char*, platform::Bitmap&) { return false; }
-bool loadSkinBitmap(const char*, platform::Bitmap&) { return false; }
+
+namespace {
+
+bool tempFolderAccepted = false;
+
+bool hasExtension(const char* name, const char* extension) {
+  size_t nameLength = std::strlen(name);
+  size_t extensionLength = std::strlen(extension);
+  return nameLength >= extensionLength &&
+         strncasecmp(name + nameLength - extensionLength, extension, extensionLength) == 0;
+}
+
+// Entry names come from the game itself; anything that could leave the folder is refused anyway.
+bool plainEntryName(const char* name) {
+  return name && name[0] != '\0' && std::strchr(name, '/') == nullptr &&
+         std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
+
+}  // namespace
+
+bool makeTempFolder() {
+  tempFolder =
+      platform::systemTempPath() + "/Quarvent-" + std::to_string(platform::currentUserId());
+  tempFolderAccepted = platform::makePrivateFolder(tempFolder);
+  return tempFolderAccepted;
+}
+
+uint64_t entrySizeLimit(const char* entryName) {
+  if (hasExtension(entryName, ".bmp")) return kPictureEntryLimit;
+  if (hasExtension(entryName, ".wav")) return kSoundEntryLimit;
+  return kTextEntryLimit;
+}
+
+void extractEntry(const std::string& archivePath, const char* entryName) {
+  if (!makeTempFolder() || !plainEntryName(entryName)) return;
+  std::string path = extractedPath(entryName);
+  platform::OutputFile file;
+  // create() removes an older file first, so a failed extraction leaves none behind.
+  if (!file.create(path)) return;
+  bool ok = platform::readZipEntry(
+      archivePath, entryName, entrySizeLimit(entryName),
+      [&file](const uint8_t* data, size_t size) { return file.write(data, size); });
+  if (!file.close()) ok = false;
+  if (!ok) platform::removeFile(path);
+}
+
+std::string extractedPath(const char* entryName) {
+  if (!tempFolderAccepted || !plainEntryName(entryName)) return std::string();
+  return tempFolder + "/" + entryName;
+}
+
+std::string currentSkinArchivePath() {
+  return currentSkin ? "Skins/" + currentSkin->name : std::string("Skins/");
+}
+
+bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
+                       platform::Bitmap& bitmap) {
+  makeTempFolder();
+  extractEntry(archivePath, entryName);
+  std::string path = extractedPath(entryName);
+  bool ok = !path.empty() && platform::loadBitmapFile(path, bitmap);
+  platform::removeFile(path);
+  return ok;
+}
+
+bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap) {
+  if (loadArchiveBitmap(currentSkinArchivePath(), entryName, bitmap)) return true;
+  if (loadArchiveBitmap("Skins/Jungle.zip", entryName, bitmap)) return true;
+  showFatalError((std::string("Can't load ") + (entryName ? entryName : "")).c_str());
+  return false;
+}

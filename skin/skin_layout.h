@@ -51,5 +51,8 @@ struct SkinLayout {
 
 extern SkinLayout skinLayout;
 
-// Reads "Skin.ini" of the current skin into skinLayout, with the clamps and derived edges.
-void loadSkinLayout();
+// Reads "Skin.ini" of the current skin into skinLayout, with the clamps and derived edges. False
+// (after the fatal box) when the skin has no "Skin.ini"; every value then reads as absent.
+bool loadSkinLayout();
+// Fills a layout from the text the Skin.ini reader holds.
+void readSkinLayout(SkinLayout& layout);

@@ -1,0 +1,49 @@
+#include "platform/sdl_mixer.h"
+
+namespace platform {
+namespace {
+// 512 frames at 44.1 kHz is about 12 ms per buffer, so an effect starts well within 25 ms.
+constexpr int outputFrequency = 44100;
+constexpr int outputFrames = 512;
+
+int users = 0;
+MixerSpec openSpec;
+}  // namespace
+
+bool acquireMixer() {
+  if (users > 0) {
+    ++users;
+    return true;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // No changes allowed: SDL converts for odd hardware, so the game only ever sees 16-bit stereo.
+  if (Mix_OpenAudioDevice(outputFrequency, AUDIO_S16SYS, 2, outputFrames, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  openSpec = MixerSpec{frequency, format, channels};
+  users = 1;
+  return true;
+}
+
+void releaseMixer() {
+  if (users == 0) return;
+  if (--users > 0) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  openSpec = MixerSpec{};
+}
+
+MixerSpec mixerSpec() {
+  return openSpec;
+}
+
+}  // namespace platform

@@ -1,0 +1,205 @@
+#include "platform/sdl_video_output.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "platform/sdl_window.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultRefresh = 60;
+
+// Set from SDL's event watch, which may run on whichever thread queues the event.
+std::atomic<bool> renderDeviceLost{false};
+
+int SDLCALL watchRenderResets(void*, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+    renderDeviceLost = true;
+  }
+  return 0;
+}
+
+// Windowed: the frame goes 1 : 1 into the window's own framebuffer (no GL context, a few MB).
+// Full screen: the desktop's own mode, a renderer and one streaming texture scaled up with
+// nearest sampling, aspect kept, black bars. The renderer is only made for full screen because
+// on a plain desktop it costs a software GL and much more memory than the window surface.
+//
+// Either way each present is paced to the display's refresh by sleeping out the rest of the
+// refresh interval: a loop that runs "as fast as it can" would keep a whole core busy for frames
+// nobody sees.
+class SdlVideoOutput final : public VideoOutput {
+ public:
+  bool setMode(bool fullScreen) override {
+    destroyRenderer();
+    window_ = mainSdlWindow();
+    if (window_ == nullptr) return false;
+    readRefreshInterval();
+    // Without this SDL backs the window surface with a renderer of its own (a software GL
+    // under X without acceleration): several times the processor time of the plain X image
+    // copy, and it would also keep our full-screen renderer from being created.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (fullScreen) {
+      if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+      if (!createRenderer()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return false;
+      }
+    } else {
+      if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;
+      SDL_SetWindowSize(window_, kFrameWidth, kFrameHeight);
+    }
+    fullScreen_ = fullScreen;
+    deadline_ = 0;
+    lastPresent_ = 0;
+    hurriedPresents_ = 0;
+    return true;
+  }
+
+  bool present(const uint32_t* pixels, int pitch) override {
+    if (window_ == nullptr || pixels == nullptr) return false;
+    const bool shown = fullScreen_ ? presentRenderer(pixels, pitch) : presentWindow(pixels, pitch);
+    pace();
+    return shown;
+  }
+
+  void shutdown() override {
+    destroyRenderer();
+    window_ = nullptr;
+  }
+
+ private:
+  bool createRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return false;
+    SDL_RendererInfo info{};
+    vsync_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
+    if (!watching_) {
+      SDL_AddEventWatch(watchRenderResets, nullptr);
+      watching_ = true;
+    }
+    renderDeviceLost = false;
+    return createTexture();
+  }
+
+  bool createTexture() {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kFrameWidth, kFrameHeight);
+    if (texture_ == nullptr) return false;
+    // The frame's top byte is not alpha; it must never blend.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    return true;
+  }
+
+  void destroyRenderer() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    vsync_ = false;
+  }
+
+  bool presentRenderer(const uint32_t* pixels, int pitch) {
+    if (renderer_ == nullptr) return false;
+    // The only surfaces this platform can lose are the renderer's; the frame is uploaded whole
+    // every time, so rebuilding the texture is all a reset needs.
+    if (renderDeviceLost.exchange(false) || texture_ == nullptr) {
+      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      if (!createTexture()) return false;
+    }
+    if (SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return true;
+  }
+
+  bool presentWindow(const uint32_t* pixels, int pitch) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target == nullptr) return false;
+    const uint32_t format = target->format->format;
+    if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
+      if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+      const int rows = std::min(target->h, kFrameHeight);
+      const auto bytes = static_cast<size_t>(std::min(target->w, kFrameWidth)) * 4;
+      auto* to = static_cast<uint8_t*>(target->pixels);
+      for (int y = 0; y < rows; ++y) {
+        std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(target->pitch),
+                    pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), bytes);
+      }
+      if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    } else {
+      // Another desktop depth: let SDL convert while it copies.
+      SDL_Surface* frame =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), kFrameWidth,
+                                             kFrameHeight, 32, pitch * 4, SDL_PIXELFORMAT_XRGB8888);
+      if (frame == nullptr) return false;
+      const int copied = SDL_BlitSurface(frame, nullptr, target, nullptr);
+      SDL_FreeSurface(frame);
+      if (copied != 0) return false;
+    }
+    return SDL_UpdateWindowSurface(window_) == 0;
+  }
+
+  void readRefreshInterval() {
+    SDL_DisplayMode mode{};
+    int refresh = kDefaultRefresh;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+      refresh = mode.refresh_rate;
+    }
+    interval_ = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refresh);
+  }
+
+  // Sleeps out the rest of the refresh interval; missed intervals are never made up. A renderer
+  // that waits for the vertical blank paces itself, unless it only claims to: SDL's software
+  // renderer accepts vsync and does not wait, which shows as presents coming much faster than
+  // the refresh, and then sleeping takes over.
+  void pace() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (vsync_ && fullScreen_) {
+      const bool hurried = lastPresent_ != 0 && now - lastPresent_ < interval_ * 3 / 4;
+      hurriedPresents_ = hurried ? hurriedPresents_ + 1 : 0;
+      lastPresent_ = now;
+      if (hurriedPresents_ < kHurriedPresentsLimit) return;
+      vsync_ = false;
+    }
+    if (deadline_ == 0 || now > deadline_ + interval_) {
+      deadline_ = now;
+    } else if (now < deadline_) {
+      const uint64_t wait = (deadline_ - now) * 1000 / SDL_GetPerformanceFrequency();
+      if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait));
+    }
+    deadline_ += interval_;
+  }
+
+  static constexpr int kHurriedPresentsLimit = 10;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool fullScreen_ = false;
+  bool vsync_ = false;
+  bool watching_ = false;
+  uint64_t interval_ = 0;
+  uint64_t deadline_ = 0;
+  uint64_t lastPresent_ = 0;
+  int hurriedPresents_ = 0;
+};
+
+}  // namespace
+
+VideoOutput& sdlVideoOutput() {
+  static SdlVideoOutput output;
+  return output;
+}
+
+}  // namespace platform

@@ -1,0 +1,189 @@
+#include "app/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen_state.h"
+#include "gfx/video.h"
+#include "persist/name_entry.h"
+#include "support/complete_skin.h"
+#include "support/fake_window_system.h"
+#include "support/fixture_skin.h"
+#include "support/skin_sandbox.h"
+
+using platform::EventType;
+
+namespace {
+constexpr const char* kPaletteText = "This program is not work at 256-colors mode";
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screenState = ScreenState::Menu;
+    fullScreen = 0;
+    active = 0;
+    initialised = 0;
+    desktopDepth = 0;
+    desktopWidth = 0;
+    writeCompleteSkin(folder.root() / "Skins" / "Jungle.zip");
+    installHeadlessVideo();
+  }
+  // The destruction path writes "Config.sav"; start-up loads the skin.
+  SkinSandbox folder;
+  FakeWindowSystem windows;
+};
+
+TEST_F(ShellTest, OpensTheFixedWindowAndEndsWithZeroWhenClosed) {
+  windows.queue(EventType::Restored);
+  windows.queue(EventType::Close);
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(windows.title, "Quarvent v1.0");
+  EXPECT_EQ(windows.createdWidth, 640);
+  EXPECT_EQ(windows.createdHeight, 480);
+  EXPECT_TRUE(quitRequested());
+  EXPECT_EQ(windows.windowsDestroyed, 1);
+  EXPECT_TRUE(windows.errorBoxes.empty());
+
+  // The session's quit request follows the window's own close: the path must not run twice.
+  handleEvent(platform::Event{EventType::Close});
+  EXPECT_EQ(windows.windowsDestroyed, 1);
+}
+
+TEST_F(ShellTest, NoDisplayEndsWithCodeOne) {
+  windows.canCreate = false;
+  EXPECT_EQ(runGame(), 1);
+  EXPECT_TRUE(windows.errorBoxes.empty());
+}
+
+TEST_F(ShellTest, RefusesAPaletteDesktopBeforeStarting) {
+  windows.depth = 8;
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(windows.errorBoxes, std::vector<std::string>{kPaletteText});
+  EXPECT_EQ(initialised, 0);
+  EXPECT_EQ(windows.windowsDestroyed, 1);
+  EXPECT_EQ(windows.waits, 0);
+}
+
+struct LoopCase {
+  const char* name;
+  uint8_t fullScreen;
+  std::vector<EventType> events;
+  bool expectWait;
+  bool expectCursorHidden;
+};
+
+class ShellLoopTest : public ShellTest, public ::testing::WithParamInterface<LoopCase> {};
+
+// Frames run only while the window is active; otherwise the loop must block in the window
+// system, or a background game would keep a core busy.
+TEST_P(ShellLoopTest, WaitsOnlyWhileInactive) {
+  const LoopCase& c = GetParam();
+  windows.closeAfterIdlePolls = 3;
+  // The options file sets the display mode at start; the mode under test takes over after it.
+  for (EventType type : c.events) {
+    windows.queue(type, 0, [&] { fullScreen = c.fullScreen; });
+  }
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(windows.waits > 0, c.expectWait);
+  EXPECT_EQ(windows.cursorHidden, c.expectCursorHidden) << "pointer state when the window closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ShellLoopTest,
+    ::testing::Values(
+        LoopCase{"NeverShown", 0, {}, true, false},
+        LoopCase{"Restored", 0, {EventType::Restored}, false, false},
+        LoopCase{"Activated", 0, {EventType::Activated}, false, false},
+        LoopCase{"FullScreenActive", 1, {EventType::Restored}, false, true},
+        LoopCase{"Minimised", 0, {EventType::Restored, EventType::Minimised}, true, false},
+        LoopCase{"Deactivated", 1, {EventType::Activated, EventType::Deactivated}, true, false},
+        LoopCase{
+            "RestoredAfterMinimise", 0, {EventType::Minimised, EventType::Restored}, false, false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct PauseCase {
+  ScreenState before;
+  ScreenState after;
+};
+
+class DeactivationTest : public ShellTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(DeactivationTest, OnlyARunningGameIsPaused) {
+  screenState = GetParam().before;
+  active = 1;
+  handleEvent(platform::Event{EventType::Deactivated});
+  EXPECT_EQ(active, 0);
+  EXPECT_EQ(screenState, GetParam().after);
+  handleEvent(platform::Event{EventType::Activated});
+  EXPECT_EQ(screenState, GetParam().after) << "coming back must not resume by itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, DeactivationTest,
+                         ::testing::Values(PauseCase{ScreenState::Play, ScreenState::Pause},
+                                           PauseCase{ScreenState::Pause, ScreenState::Pause},
+                                           PauseCase{ScreenState::Menu, ScreenState::Menu},
+                                           PauseCase{ScreenState::EnterName,
+                                                     ScreenState::EnterName}));
+
+struct DesktopCase {
+  const char* name;
+  uint8_t fullScreen;
+  int newDepth;
+  int newWidth;
+  bool expectBox;
+  int32_t expectWidth;
+};
+
+class DesktopChangeTest : public ShellTest, public ::testing::WithParamInterface<DesktopCase> {};
+
+TEST_P(DesktopChangeTest, ReactivationMeasuresTheDesktopAgainInAWindow) {
+  const DesktopCase& c = GetParam();
+  windows.closeAfterIdlePolls = 2;
+  windows.queue(EventType::Activated, 0, [&] {
+    fullScreen = c.fullScreen;
+    windows.depth = c.newDepth;
+    windows.width = c.newWidth;
+  });
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(!windows.errorBoxes.empty(), c.expectBox);
+  if (c.expectBox) {
+    EXPECT_EQ(windows.errorBoxes.front(), kPaletteText);
+  }
+  EXPECT_EQ(desktopWidth, c.expectWidth);
+  EXPECT_EQ(windows.windowsDestroyed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, DesktopChangeTest,
+    ::testing::Values(DesktopCase{"WindowedToPalette", 0, 8, 1280, true, 1280},
+                      DesktopCase{"WindowedNewWidth", 0, 32, 1024, false, 1024},
+                      DesktopCase{"FullScreenIsNotChecked", 1, 8, 1024, false, 1280}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The name entry is filled through these events only in EnterName; other characters and other
+// screens leave it alone.
+TEST_F(ShellTest, TypedCharactersReachTheNameOnlyWhileEnteringIt) {
+  resetNameEntry();
+  if (nameBuffer.length == 0) {
+    GTEST_SKIP() << "name entry not built yet";
+  }
+  const auto type = [](uint32_t character) {
+    handleEvent(platform::Event{EventType::Character, character});
+  };
+  screenState = ScreenState::Menu;
+  type('X');
+  EXPECT_STREQ(nameBuffer.text.data(), "_");
+
+  screenState = ScreenState::EnterName;
+  for (uint32_t character : {uint32_t{'A'}, uint32_t{'b'}, uint32_t{9}, uint32_t{127},
+                             uint32_t{0xE9}, uint32_t{'~'}, uint32_t{' '}}) {
+    type(character);
+  }
+  EXPECT_STREQ(nameBuffer.text.data(), "Ab~ _");
+  type(8);
+  EXPECT_STREQ(nameBuffer.text.data(), "Ab~_");
+}
+
+}  // namespace

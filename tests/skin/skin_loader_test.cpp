@@ -1,0 +1,135 @@
+#include "skin/skin_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "game/cell_sprites.h"
+#include "gfx/font.h"
+#include "gfx/video.h"
+#include "platform/video_output.h"
+#include "skin/file_list.h"
+#include "skin/skin_layout.h"
+#include "support/error_box_recorder.h"
+#include "support/skin_sandbox.h"
+#include "support/test_bitmap_file.h"
+
+namespace {
+
+const char* const kPictureNames[12] = {"BkGrMn.bmp",  "TMN.bmp",      "BkGrnd.bmp", "Blocks.bmp",
+                                       "BkStuff.bmp", "Font1.bmp",    "Font2.bmp",  "Numb.bmp",
+                                       "Pause.bmp",   "Particle.bmp", "THS.bmp",    "EntName.bmp"};
+
+class QuietVideoOutput final : public platform::VideoOutput {
+ public:
+  QuietVideoOutput() { platform::setVideoOutput(this); }
+  ~QuietVideoOutput() override { platform::setVideoOutput(nullptr); }
+  bool setMode(bool) override { return true; }
+  bool present(const uint32_t*, int) override { return true; }
+  void shutdown() override {}
+};
+
+// A whole fall-back skin: picture i is (i + 1) pixels wide so that each can be recognised.
+std::vector<ZipItem> jungleItems() {
+  std::vector<ZipItem> items;
+  for (int i = 0; i < 12; ++i)
+    items.push_back({kPictureNames[i], makeSolidBmp(i + 1, 2, 0x808080)});
+  return items;
+}
+
+class SkinLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sandbox.addSkin("Jungle.zip", jungleItems());
+    sandbox.addSkin("Space.zip",
+                    {{"Font1.fs", fontWidths(95, 5)}, {"Font2.fs", fontWidths(95, 6)}});
+    sandbox.addSkin("Mine.zip", {{"Skin.ini", typicalSkinIni(24)},
+                                 {"Blocks.bmp", makeSolidBmp(48, 96, 0xFF0000)}});
+    sandbox.useSkin("Mine.zip");
+  }
+  void TearDown() override {
+    releaseSkinSurfaces();
+    font1 = font2 = BitmapFont{};
+  }
+
+  SkinSandbox sandbox;
+  ErrorBoxRecorder recorder;
+  QuietVideoOutput video;
+};
+
+TEST_F(SkinLoading, TakesWhatTheSkinLacksFromTheFallBacks) {
+  ASSERT_TRUE(loadSkin());
+  EXPECT_EQ(skinLayout.cellSize, 24);
+  for (int i = 0; i < 12; ++i) {
+    const Surface& surface = skinPicture(static_cast<SkinPicture>(i));
+    if (i == static_cast<int>(SkinPicture::Blocks)) {
+      EXPECT_EQ(surface.width(), 48);
+    } else {
+      EXPECT_EQ(surface.width(), i + 1) << kPictureNames[i];
+    }
+    EXPECT_EQ(surface.sourceName(), kPictureNames[i]);
+    bool opaque = i == static_cast<int>(SkinPicture::MenuBackground) ||
+                  i == static_cast<int>(SkinPicture::PlayBackground);
+    EXPECT_EQ(surface.colourKey(), !opaque) << kPictureNames[i];
+  }
+  for (SkinPicture work : {SkinPicture::OldPicture, SkinPicture::NewPicture}) {
+    EXPECT_EQ(skinPicture(work).width(), 640);
+    EXPECT_EQ(skinPicture(work).height(), 480);
+    EXPECT_FALSE(skinPicture(work).colourKey());
+  }
+  EXPECT_EQ(font1.width[0], 5);
+  EXPECT_EQ(font2.width[0], 6);
+  EXPECT_TRUE(sandbox.extractionFolderContents().empty());
+  EXPECT_TRUE(recorder.boxes.empty());
+
+  releaseSkinSurfaces();
+  for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
+  releaseSkinSurfaces();
+}
+
+TEST_F(SkinLoading, ChangingTheSkinRebuildsEverythingFromTheNextOne) {
+  sandbox.addSkin("Other.zip", {{"Skin.ini", typicalSkinIni(12)}});
+  sandbox.useSkin("Mine.zip");
+  ASSERT_TRUE(loadSkin());
+  // The catalogue runs Other, Mine, Jungle from its first entry (Space is a skin too).
+  changeSkin(0);
+  EXPECT_EQ(currentSkin->name, "Other.zip");
+  EXPECT_EQ(skinLayout.cellSize, 12);
+  EXPECT_EQ(skinPicture(SkinPicture::Blocks).width(), 4);
+  changeSkin(1);
+  EXPECT_EQ(currentSkin->name, "Mine.zip");
+  EXPECT_EQ(skinLayout.cellSize, 24);
+  EXPECT_EQ(skinPicture(SkinPicture::Blocks).width(), 48);
+}
+
+TEST_F(SkinLoading, SwitchingToAWindowReloadsTheSkinAndCentresTheWindow) {
+  ASSERT_TRUE(setDisplayMode(0));
+  ASSERT_TRUE(setDisplayMode(0));
+  EXPECT_EQ(recorder.centreCount, 2);
+  ASSERT_TRUE(setDisplayMode(1));
+  EXPECT_EQ(recorder.centreCount, 2);
+  EXPECT_EQ(skinPicture(SkinPicture::Blocks).width(), 48);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(SkinLoading, StartUpLoadsTheSkinAndShutDownReleasesIt) {
+  fullScreen = 0;
+  for (CellSprite& sprite : figureSprites) sprite.clipAtTop = false;
+  ASSERT_TRUE(startUp());
+  EXPECT_FALSE(skinPicture(SkinPicture::Pause).empty());
+  for (const CellSprite& sprite : figureSprites) EXPECT_TRUE(sprite.clipAtTop);
+  shutDown();
+  for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
+}
+
+TEST_F(SkinLoading, ASkinWithoutSkinIniStopsAtTheFatalBox) {
+  sandbox.addSkin("Broken.zip", {{"Blocks.bmp", makeSolidBmp(8, 8, 0)}});
+  sandbox.useSkin("Broken.zip");
+  EXPECT_TRUE(loadSkin());
+  for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
+  EXPECT_TRUE(sandbox.extractionFolderContents().empty());
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "headless_session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "app/hotkeys.h"
+#include "app/screen_state.h"
+#include "app/shell.h"
+#include "app/startup.h"
+#include "game/cell_sprites.h"
+#include "game/particles.h"
+#include "game/playfield.h"
+#include "game/random.h"
+#include "gfx/video.h"
+#include "persist/config.h"
+#include "platform/clock.h"
+#include "platform/keyboard_device.h"
+#include "platform/video_output.h"
+#include "skin/file_list.h"
+#include "support/fixture_skin.h"
+
+namespace {
+
+uint32_t clockNow = 1000;
+uint32_t readClock() {
+  return clockNow;
+}
+
+class ScriptKeyboard final : public platform::KeyboardDevice {
+ public:
+  bool open() override { return true; }
+  bool readState(uint8_t state[256]) override {
+    std::copy(keys.begin(), keys.end(), state);
+    return true;
+  }
+  void close() override {}
+  std::array<uint8_t, 256> keys{};
+};
+
+class MemoryVideoOutput final : public platform::VideoOutput {
+ public:
+  bool setMode(bool) override { return true; }
+  bool present(const uint32_t*, int) override {
+    ++presents;
+    return true;
+  }
+  void shutdown() override {}
+  int presents = 0;
+};
+
+ScriptKeyboard scriptKeyboard;
+MemoryVideoOutput memoryOutput;
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(const SessionOptions& options) : options_(options) {
+  clockNow = 1000;
+  platform::setTickSource(readClock);
+  scriptKeyboard.keys.fill(0);
+  platform::setKeyboardDevice(&scriptKeyboard);
+  memoryOutput.presents = 0;
+  platform::setVideoOutput(&memoryOutput);
+  previousFolder_ = std::filesystem::current_path().string();
+}
+
+HeadlessSession::~HeadlessSession() {
+  if (options_.gameFolder.empty()) {
+    removeFixtureSkin();
+    videoShutdown();
+  } else {
+    shutDown();
+    videoShutdown();
+  }
+  platform::setVideoOutput(nullptr);
+  platform::setKeyboardDevice(nullptr);
+  platform::setTickSource(nullptr);
+  std::error_code ignored;
+  std::filesystem::current_path(previousFolder_, ignored);
+}
+
+bool HeadlessSession::start(std::string& error) {
+  seedRandom(options_.seed);
+  if (!options_.gameFolder.empty()) {
+    std::error_code failed;
+    std::filesystem::current_path(options_.gameFolder, failed);
+    if (failed) {
+      error = "cannot enter " + options_.gameFolder;
+      return false;
+    }
+    scanSkins();
+    scanMusic();
+    loadConfig();
+    fullScreen = options_.fullScreen ? 1 : 0;
+    if (!videoInit() || !startUp()) {
+      error = "start-up failed";
+      return false;
+    }
+    return true;
+  }
+  videoInit();
+  videoSetMode(options_.fullScreen);
+  installFixtureSkin();
+  initParticles();
+  for (auto& sprite : figureSprites) sprite.clipAtTop = true;
+  resetAllSprites();
+  startGame();
+  screenState = ScreenState::Play;
+  presentEnabled = 1;
+  return true;
+}
+
+bool HeadlessSession::step() {
+  if (quitRequested()) return false;
+  while (nextKey_ < options_.keys.size() && options_.keys[nextKey_].frame <= frame_) {
+    const KeyEvent& key = options_.keys[nextKey_++];
+    scriptKeyboard.keys[key.code] = key.down ? 0x80 : 0;
+  }
+  clockNow += options_.stepMilliseconds;
+  runFrame();
+  pollHotkeys();
+  ++frame_;
+  return true;
+}
+
+bool HeadlessSession::runAll(std::string& error) {
+  while (frame_ < options_.frames) {
+    const int current = frame_;
+    if (!step()) break;
+    if (std::find(options_.saveFrames.begin(), options_.saveFrames.end(), current) ==
+        options_.saveFrames.end()) {
+      continue;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "frame%05d.bmp", current);
+    const std::string path =
+        (std::filesystem::path(previousFolder_) / options_.outputFolder / name).string();
+    if (primarySurface.empty() || !saveFramePicture(primarySurface.pixels(), path)) {
+      error = "cannot write " + path;
+      return false;
+    }
+  }
+  return true;
+}
+
+int HeadlessSession::presents() const {
+  return memoryOutput.presents;
+}
+uint32_t HeadlessSession::now() const {
+  return clockNow;
+}
+
+bool saveFramePicture(const uint32_t* pixels, const std::string& path) {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), 640, 480,
+                                                          32, 640 * 4, SDL_PIXELFORMAT_XRGB8888);
+  if (frame == nullptr) return false;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_BGR24, 0);
+  SDL_FreeSurface(frame);
+  if (rgb == nullptr) return false;
+  const bool saved = SDL_SaveBMP(rgb, path.c_str()) == 0;
+  SDL_FreeSurface(rgb);
+  return saved;
+}

@@ -135,8 +135,12 @@ bool HeadlessSession::runAll(std::string& error) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "frame%05d.bmp", current);
-    const std::string path =
-        (std::filesystem::path(previousFolder_) / options_.outputFolder / name).string();
+    const std::filesystem::path folder =
+        std::filesystem::path(previousFolder_) / options_.outputFolder;
+    // A fresh folder name on the command line is the usual case; make it rather than refuse.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = (folder / name).string();
     if (primarySurface.empty() || !saveFramePicture(primarySurface.pixels(), path)) {
       error = "cannot write " + path;
       return false;

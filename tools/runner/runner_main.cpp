@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
   std::string script;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      usage("runs the game without a window and saves chosen frames as BMP pictures");
+      return 0;
+    }
     if (arg == "--full-screen") {
       options.fullScreen = true;
       continue;

@@ -166,9 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
 // screens leave it alone.
 TEST_F(ShellTest, TypedCharactersReachTheNameOnlyWhileEnteringIt) {
   resetNameEntry();
-  if (nameBuffer.length == 0) {
-    GTEST_SKIP() << "name entry not built yet";
-  }
   const auto type = [](uint32_t character) {
     handleEvent(platform::Event{EventType::Character, character});
   };

@@ -60,7 +60,7 @@ class ConfigTest : public ::testing::Test {
 };
 
 TEST_F(ConfigTest, EveryFieldSurvivesARoundTripAtItsOffset) {
-  if (!catalogueReady()) GTEST_SKIP() << "the skin catalogue is not built in this tree yet";
+  ASSERT_TRUE(catalogueReady()) << "the three fixture skins were not catalogued";
   animationMode = AnimationBkStuff;
   configReserved = 0x5A;
   difficulty = 3;
@@ -131,7 +131,7 @@ TEST_F(ConfigTest, ShortFileSetsWhatItHoldsAndDefaultsTheRest) {
 }
 
 TEST_F(ConfigTest, StoredSkinNameIsMatchedWithoutRegardToCase) {
-  if (!catalogueReady()) GTEST_SKIP() << "the skin catalogue is not built in this tree yet";
+  ASSERT_TRUE(catalogueReady()) << "the three fixture skins were not catalogued";
   struct Case {
     std::string stored;
     const char* selected;

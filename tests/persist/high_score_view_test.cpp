@@ -70,7 +70,7 @@ class HighScoreViewTest : public ::testing::Test {
 };
 
 TEST_F(HighScoreViewTest, MarkedRowIsHighlightedAndRowsFollowTheirOwnFontHeight) {
-  if (!drawingReady()) GTEST_SKIP() << "text drawing is not built in this tree yet";
+  ASSERT_TRUE(drawingReady()) << "the fixture fonts do not draw";
   markedRow = 3;
   drawHighScoreView();
   // Rows 0 to 2 are 20 + 2 apart; the marked row is 30 high, so row 4 starts at 166 + 32.
@@ -85,7 +85,7 @@ TEST_F(HighScoreViewTest, MarkedRowIsHighlightedAndRowsFollowTheirOwnFontHeight)
 }
 
 TEST_F(HighScoreViewTest, FreshlyLoadedTableHighlightsTheTopRow) {
-  if (!drawingReady()) GTEST_SKIP() << "text drawing is not built in this tree yet";
+  ASSERT_TRUE(drawingReady()) << "the fixture fonts do not draw";
   markedRow = 0;
   drawHighScoreView();
   EXPECT_EQ(pixel(10, 100), kHighlight);
@@ -93,7 +93,7 @@ TEST_F(HighScoreViewTest, FreshlyLoadedTableHighlightsTheTopRow) {
 }
 
 TEST_F(HighScoreViewTest, UnterminatedNameEndsWithItsField) {
-  if (!drawingReady()) GTEST_SKIP() << "text drawing is not built in this tree yet";
+  ASSERT_TRUE(drawingReady()) << "the fixture fonts do not draw";
   markedRow = 9;
   std::memset(highScores[0].name.data(), 'W', highScores[0].name.size());
   highScores[0].level = 'W';  // what an over-read would draw next
@@ -104,7 +104,7 @@ TEST_F(HighScoreViewTest, UnterminatedNameEndsWithItsField) {
 
 TEST(NameCommitTest, EmptyNameIsStoredEmpty) {
   resetHighScores();
-  if (highScores[0].score != 1000) GTEST_SKIP() << "the score table is not built in this tree yet";
+  ASSERT_EQ(highScores[0].score, 1000);
   resetNameEntry();
   insertHighScore(950, 2, nameBuffer.text.data());
   EXPECT_EQ(markedRow, 1);

@@ -23,6 +23,7 @@ void leaveForMenu() {
   }
   // Scattered while still in the old state, so the menu opens on a fresh spread of sprites.
   scatterBackStuff();
+  latchHeldMenuKeys();
   presentEnabled = 0;
   switchState(ScreenState::Menu);
 }

@@ -1,6 +1,7 @@
 #include "frontend/menu.h"
 
 #include <cstring>
+#include <utility>
 
 #include "audio/sound.h"
 #include "frontend/controls_page.h"
@@ -148,6 +149,17 @@ void menuInput() {
   }
   if (newPress(KeyCode::Left, leftHeld)) sideAction(0);
   if (newPress(KeyCode::Right, rightHeld)) sideAction(1);
+}
+
+void latchHeldMenuKeys() {
+  const std::pair<uint8_t, uint8_t*> keys[] = {{KeyCode::Return, &returnHeld},
+                                               {KeyCode::Up, &upHeld},
+                                               {KeyCode::Down, &downHeld},
+                                               {KeyCode::Left, &leftHeld},
+                                               {KeyCode::Right, &rightHeld}};
+  for (const auto& [code, held] : keys) {
+    if (Keyboard::isDown(code)) *held = 1;
+  }
 }
 
 void resetMenu() {

@@ -7,6 +7,7 @@
 
 #include "app/screen_state.h"
 #include "frontend/menu.h"
+#include "game/playfield.h"
 #include "gfx/video.h"
 #include "input/key_codes.h"
 #include "persist/settings.h"
@@ -130,6 +131,46 @@ TEST_F(HotkeysTest, KeyHeldThroughAStateChangeDoesNotFireAfterwards) {
   keyboard.press(KeyCode::F3);
   pass();
   EXPECT_EQ(difficulty, 1);
+}
+
+// A player who leaves a game with ESC while still holding a play key (an arrow, or RETURN) must
+// find the menu as it opens: the key acts there only after a new press.
+TEST_F(HotkeysTest, PlayKeyHeldThroughEscapeDoesNotActInTheMenu) {
+  struct HeldCase {
+    const char* name;
+    uint8_t key;
+  };
+  const HeldCase cases[] = {{"down", KeyCode::Down},
+                            {"up", KeyCode::Up},
+                            {"left", KeyCode::Left},
+                            {"right", KeyCode::Right},
+                            {"return", KeyCode::Return}};
+  for (const HeldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetMenu();
+    resetHotkeyLatches();
+    level = 1;
+    screenState = ScreenState::Play;
+    keyboard.press(c.key);
+    pass();
+    keyboard.press(KeyCode::Escape);
+    pass();
+    EXPECT_EQ(transitionTarget, ScreenState::Menu);
+    screenState = ScreenState::Menu;
+    menuInput();
+    EXPECT_EQ(menuCursor, 0);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(screenState, ScreenState::Menu);
+    keyboard.releaseAll();
+    menuInput();
+    // Released, the menu keys act on the next press as usual.
+    keyboard.press(c.key == KeyCode::Up ? KeyCode::Up : KeyCode::Down);
+    menuInput();
+    EXPECT_NE(menuCursor, 0);
+    keyboard.releaseAll();
+    menuInput();
+  }
+  screenState = ScreenState::Menu;
 }
 
 TEST_F(HotkeysTest, ReturnConfirmsANameOnlyOnTheNameEntryScreen) {

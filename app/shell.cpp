@@ -25,6 +25,9 @@ constexpr int kClientHeight = 480;
 constexpr const char* kPaletteDesktopText = "This program is not work at 256-colors mode";
 
 bool windowOpen = false;
+// Set by the first key newly pressed while the name box is open. Until then the auto-repeat of a
+// key held from the game (fast fall on Space, say) is not typing: it would fill the name.
+bool typingArmed = false;
 bool quitting = false;
 // -1 until the first decision, so the first one always reaches the window system.
 int cursorHidden = -1;
@@ -68,8 +71,15 @@ void recheckDesktop() {
   }
 }
 
-void typeCharacter(uint32_t character) {
+void typeCharacter(uint32_t character, bool repeat) {
   if (screenState != ScreenState::EnterName) {
+    typingArmed = false;
+    return;
+  }
+  if (!repeat) {
+    typingArmed = true;
+  }
+  if (!typingArmed) {
     return;
   }
   if (character == 8) {
@@ -100,6 +110,9 @@ void runMessageLoop() {
       Music::poll();
       runFrame();
       pollHotkeys();
+      if (screenState != ScreenState::EnterName) {
+        typingArmed = false;
+      }
       updateCursor();
       continue;
     }
@@ -114,6 +127,7 @@ int runGame() {
   quitting = false;
   windowOpen = false;
   cursorHidden = -1;
+  typingArmed = false;
 
   scanSkins();
   scanMusic();
@@ -182,7 +196,7 @@ void handleEvent(const platform::Event& event) {
       repaint();
       break;
     case EventType::Character:
-      typeCharacter(event.character);
+      typeCharacter(event.character, event.repeat);
       break;
     case EventType::Close:
       destroyMainWindow();

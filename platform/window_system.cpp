@@ -158,7 +158,9 @@ class SdlWindowSystem final : public WindowSystem {
     return SDL_GetDesktopDisplayMode(display, &mode) == 0;
   }
 
-  void push(EventType type, uint32_t character = 0) { pending_.push_back(Event{type, character}); }
+  void push(EventType type, uint32_t character = 0, bool repeat = false) {
+    pending_.push_back(Event{type, character, repeat});
+  }
 
   void translateWindowEvent(const SDL_WindowEvent& windowEvent) {
     switch (windowEvent.event) {
@@ -201,14 +203,17 @@ class SdlWindowSystem final : public WindowSystem {
         translateWindowEvent(sdlEvent.window);
         break;
       case SDL_TEXTINPUT:
+        // The text of a key press follows that key's own key event, which says whether it
+        // came from the auto-repeat.
         for (uint32_t character : decodeUtf8(sdlEvent.text.text)) {
-          push(EventType::Character, character);
+          push(EventType::Character, character, lastKeyRepeated_);
         }
         break;
       case SDL_KEYDOWN:
+        lastKeyRepeated_ = sdlEvent.key.repeat != 0;
         // Text input carries no backspace; the key itself stands for it, repeats included.
         if (sdlEvent.key.keysym.sym == SDLK_BACKSPACE) {
-          push(EventType::Character, 8);
+          push(EventType::Character, 8, lastKeyRepeated_);
         }
         break;
       default:
@@ -217,6 +222,7 @@ class SdlWindowSystem final : public WindowSystem {
   }
 
   SDL_Window* window_ = nullptr;
+  bool lastKeyRepeated_ = false;
   // One text-input event can hold several characters; they wait here for the next polls.
   std::deque<Event> pending_;
 };

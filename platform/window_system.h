@@ -18,6 +18,8 @@ enum class EventType : uint8_t {
 struct Event {
   EventType type;
   uint32_t character = 0;  // for Character: the code (8 = backspace, 32..126 printable, others)
+  // For Character: made by the keyboard's auto-repeat of a key held down, not by a new press.
+  bool repeat = false;
 };
 
 // The window, its events and the desktop. The SDL implementation is the only one the game

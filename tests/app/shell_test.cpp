@@ -183,4 +183,30 @@ TEST_F(ShellTest, TypedCharactersReachTheNameOnlyWhileEnteringIt) {
   EXPECT_STREQ(nameBuffer.text.data(), "Ab~_");
 }
 
+// The name box opens while the player may still hold a key from the game: its auto-repeat
+// must not type. The first new press starts the typing, and from then on repeats count.
+TEST_F(ShellTest, KeyHeldFromTheGameDoesNotTypeIntoTheName) {
+  resetNameEntry();
+  const auto type = [](uint32_t character, bool repeat) {
+    handleEvent(platform::Event{EventType::Character, character, repeat});
+  };
+  screenState = ScreenState::Play;
+  type(' ', false);  // Space pressed for a fast fall
+  screenState = ScreenState::EnterName;
+  type(' ', true);
+  type(' ', true);
+  type(8, true);
+  EXPECT_STREQ(nameBuffer.text.data(), "_");
+
+  type('J', false);
+  type('J', true);
+  type('o', false);
+  type(8, false);
+  type(8, true);
+  type('o', false);
+  EXPECT_STREQ(nameBuffer.text.data(), "Jo_");
+  type(' ', true);
+  EXPECT_STREQ(nameBuffer.text.data(), "Jo _");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "persist/high_score_file.h"
+
 #include <cstdio>
 
 namespace {

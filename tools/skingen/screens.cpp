@@ -107,9 +107,10 @@ Canvas makeHighScoreTitle(const Theme& theme) {
   TextStyle head = theme.label;
   head.size = 12;
   head.tracking = 2.f;
+  // The game draws each column's entries from its x; the headings start on the same line, one
+  // pixel in like the glyphs' own outline.
   auto left = [&](const char* text, int x) {
-    Canvas piece = renderStyledText(head, text);
-    compose(canvas, piece, x - 3, kScoresHeaderY - 3);
+    drawStyledLeft(canvas, head, text, x + 1, kScoresHeaderY);
   };
   left("#", kScoresRankX);
   left("NAME", kScoresNamesX);

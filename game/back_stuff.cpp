@@ -1,7 +1,7 @@
 #include "game/back_stuff.h"
 
 #include "app/screen_state.h"
-#include "game/random_range.h"
+#include "game/random.h"
 #include "gfx/video.h"
 #include "persist/settings.h"
 #include "platform/clock.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kStepInterval = 10;
 
 void newLook(BackStuff& s, const SkinLayout& l) {
-  s.variantOffset = randomRange(l.backStuffFramesX + 1) * l.backStuffWidth;
+  s.variantOffset = randomBelow(l.backStuffFramesX + 1) * l.backStuffWidth;
   s.frameOffset = 0;
 }
 
@@ -36,11 +36,11 @@ bool wholePicture(const Rect& area) {
 // top starts above the picture and shows once it drifts into the area.
 void respawn(BackStuff& s, const Rect& area, const SkinLayout& l) {
   if (randomBelow(2) != 0) {
-    s.x = randomRange(area.right);
+    s.x = randomBelow(area.right);
     s.y = -l.backStuffHeight;
   } else {
     s.x = area.right;
-    s.y = randomRange(wholePicture(area) ? 450 : area.bottom);
+    s.y = randomBelow(wholePicture(area) ? 450 : area.bottom);
   }
   newLook(s, l);
   s.frameCounter = 0;
@@ -69,8 +69,8 @@ void scatterBackStuff() {
   const bool inPlay = screenState == ScreenState::Play;
   for (auto& s : backStuff) {
     if (inPlay) {
-      s.x = l.gameLeft + randomRange(l.gameRight - l.gameLeft);
-      s.y = l.gameTop + randomRange(l.gameBottom - l.gameTop);
+      s.x = l.gameLeft + randomBelow(l.gameRight - l.gameLeft);
+      s.y = l.gameTop + randomBelow(l.gameBottom - l.gameTop);
     } else {
       s.x = randomBelow(640);
       s.y = randomBelow(480);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/random_range.h"
+#include "game/random.h"
 #include "gfx/video.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
@@ -40,26 +40,6 @@ bool outsideGameArea(const Particle& p, const SkinLayout& l) {
          p.y + l.particleHeight < l.gameTop || p.y > l.gameBottom;
 }
 
-void drawClippedToGameArea(Surface& picture, const Particle& p, const SkinLayout& l) {
-  int32_t x = p.x;
-  int32_t y = p.y;
-  int32_t left = p.variantOffset;
-  int32_t top = p.frameOffset;
-  int32_t right = left + l.particleWidth;
-  int32_t bottom = top + l.particleHeight;
-  if (right - left + x > l.gameRight) right = l.gameRight - x + left;
-  if (x < l.gameLeft) {
-    left += l.gameLeft - x;
-    x = l.gameLeft;
-  }
-  if (y < l.gameTop) {
-    top += l.gameTop - y;
-    y = l.gameTop;
-  }
-  if (bottom - top + y > l.gameBottom) bottom = l.gameBottom - y + top;
-  picture.Draw(backBuffer, x, y, left, top, right, bottom);
-}
-
 }  // namespace
 
 void initParticles() {
@@ -76,7 +56,7 @@ void burstAt(int column, int row) {
     p.angle = randomBelow(360);
     p.x = p.startX = x;
     p.y = p.startY = y;
-    p.variantOffset = randomRange(l.particleFramesX + 1) * l.particleWidth;
+    p.variantOffset = randomBelow(l.particleFramesX + 1) * l.particleWidth;
     particleList.push_front(p);
   }
   particleLastFrameOffset = (l.particleFramesY - 1) * l.particleHeight;
@@ -89,6 +69,8 @@ void particleStep() {
   if (due) lastParticleTick = now;
   const SkinLayout& l = skinLayout;
   Surface& picture = skinPicture(SkinPicture::Particle);
+  // Particles fly only inside the game area; the clipped copy cuts them at its edges.
+  picture.SetClip(l.gameLeft, l.gameTop, l.gameRight, l.gameBottom);
   for (auto it = particleList.begin(); it != particleList.end();) {
     Particle& p = *it;
     if (due) {
@@ -101,7 +83,8 @@ void particleStep() {
       it = particleList.erase(it);
       continue;
     }
-    drawClippedToGameArea(picture, p, l);
+    picture.DrawClipped(backBuffer, p.x, p.y, p.variantOffset, p.frameOffset,
+                        p.variantOffset + l.particleWidth, p.frameOffset + l.particleHeight);
     ++it;
   }
 }

@@ -1,8 +1,5 @@
 #include "persist/config.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,6 +9,7 @@
 #include "gfx/video.h"
 #include "input/key_bindings.h"
 #include "persist/settings.h"
+#include "platform/files.h"
 #include "skin/file_list.h"
 
 namespace {
@@ -21,8 +19,6 @@ constexpr size_t kSkinNameOffset = 6;
 constexpr size_t kSkinNameSize = 260;
 constexpr size_t kBindingsOffset = kSkinNameOffset + kSkinNameSize;
 static_assert(kBindingsOffset + 6 == kConfigFileSize);
-
-constexpr const char* kTemporaryName = "Config.sav.new";
 
 bool readByte(FILE* file, uint8_t& value) {
   return std::fread(&value, 1, 1, file) == 1;
@@ -52,16 +48,6 @@ void readFields(FILE* file, std::array<char, kSkinNameSize + 1>& skinName) {
   keyBindings = bindings;
 }
 
-bool writeWhole(int descriptor, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(descriptor, data, size);
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 }  // namespace
 
 void loadConfig() {
@@ -89,14 +75,7 @@ void saveConfig() {
   }
   std::memcpy(record.data() + kBindingsOffset, keyBindings.data(), keyBindings.size());
 
-  // Written beside the old file and renamed over it once it is safely on disk, so a crash or a
-  // full disk in the middle never leaves a cut-off options file behind.
-  int descriptor = ::open(kTemporaryName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (descriptor < 0) return;
-  bool written = writeWhole(descriptor, record.data(), record.size());
-  written = ::fsync(descriptor) == 0 && written;
-  written = ::close(descriptor) == 0 && written;
-  if (!written || std::rename(kTemporaryName, kConfigFileName) != 0) {
-    std::remove(kTemporaryName);
-  }
+  // Replaced, never rewritten in place: a crash or a full disk in the middle of the write must
+  // not leave a cut-off options file behind.
+  platform::replaceFile(kConfigFileName, record.data(), record.size());
 }

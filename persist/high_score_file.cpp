@@ -1,39 +1,11 @@
 #include "persist/high_score_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
 constexpr uint8_t kLevelKey = 0x36;
 constexpr uint32_t kScoreKey = 0x829860A1u;
-
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -76,21 +48,4 @@ bool readFileRecord(const char* path, uint8_t* data, size_t size) {
   const size_t got = std::fread(data, 1, size, file);
   std::fclose(file);
   return got == size;
-}
-
-bool replaceFile(const char* path, const uint8_t* data, size_t size) {
-  const std::filesystem::path target(path);
-  std::string pattern = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  // mkstemp creates the file for its owner only; a score file is as readable as any other.
-  ::fchmod(fd, 0644);
-  const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(pattern.c_str(), path) != 0) {
-    ::unlink(pattern.c_str());
-    return false;
-  }
-  syncFolder(target.parent_path());
-  return true;
 }

@@ -16,6 +16,3 @@ HighScoreTable decodeHighScores(const HighScoreFileBytes& bytes);
 
 // True only when the file exists and holds at least size bytes; the first size are read.
 bool readFileRecord(const char* path, uint8_t* data, size_t size);
-// Writes a temporary file beside path, flushes it to disk and renames it over path, so a crash
-// or a full disk leaves either the old file or the new one, never a truncated table.
-bool replaceFile(const char* path, const uint8_t* data, size_t size);

@@ -10,6 +10,7 @@
 #include "persist/high_score_file.h"
 #include "persist/name_entry.h"
 #include "persist/settings.h"
+#include "platform/files.h"
 
 HighScoreTable highScores;
 uint8_t markedRow = 0;
@@ -106,5 +107,5 @@ void saveNewHighScore() {
   std::error_code ignored;
   std::filesystem::create_directory(kScoresFolder, ignored);
   const HighScoreFileBytes bytes = encodeHighScores(highScores);
-  replaceFile(path, bytes.data(), bytes.size());
+  platform::replaceFile(path, bytes.data(), bytes.size());
 }

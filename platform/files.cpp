@@ -6,12 +6,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace platform {
 
 namespace {
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 bool endsWithNoCase(const std::string& text, const char* suffix) {
   size_t length = std::strlen(suffix);
@@ -53,16 +74,24 @@ bool OutputFile::create(const std::string& path) {
 }
 
 bool OutputFile::write(const uint8_t* data, size_t size) {
-  if (fd_ < 0) return false;
-  while (size > 0) {
-    ssize_t written = ::write(fd_, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
+  return fd_ >= 0 && writeAll(fd_, data, size);
+}
+
+bool replaceFile(const std::string& path, const uint8_t* data, size_t size) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  std::string pattern = path + ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  // mkstemp creates the file for its owner only; the game's files are as readable as any other.
+  ::fchmod(fd, 0644);
+  const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(pattern.c_str(), path.c_str()) != 0) {
+    ::unlink(pattern.c_str());
+    return false;
   }
+  syncFolder(folder);
   return true;
 }
 

@@ -34,6 +34,10 @@ class OutputFile {
   int fd_ = -1;
 };
 
+// Writes a temporary file beside path, flushes it to disk and renames it over path, so a crash
+// or a full disk leaves either the old file or the new one, never a cut-off one.
+bool replaceFile(const std::string& path, const uint8_t* data, size_t size);
+
 // Quiet; a missing file is fine.
 void removeFile(const std::string& path);
 // The whole file, when it holds at most `limit` bytes.

@@ -45,9 +45,9 @@ constexpr int kMenuPanelY = 172;
 constexpr int kMenuPanelW = 300;
 constexpr int kMenuPanelH = 292;
 
-constexpr int kPauseX = 190;  // the picture keeps a margin of 20 for its shadow
+constexpr int kPauseX = 184;  // the picture keeps a margin of 20 for its shadow
 constexpr int kPauseY = 186;
-constexpr int kPauseW = 220;
+constexpr int kPauseW = 232;
 constexpr int kPauseH = 120;
 
 constexpr int kNameX = 176;

@@ -87,7 +87,7 @@ Canvas makePausePicture(const Theme& theme) {
   drawStyledCentred(canvas, big, "PAUSED", 20 + kPauseW / 2, 38);
   TextStyle hint = theme.label;
   hint.size = 13;
-  hint.tracking = 1.5f;
+  hint.tracking = 1.2f;
   drawStyledCentred(canvas, hint, "PRESS P TO CONTINUE", 20 + kPauseW / 2, 98);
   return canvas;
 }
@@ -107,9 +107,10 @@ Canvas makeHighScoreTitle(const Theme& theme) {
   TextStyle head = theme.label;
   head.size = 12;
   head.tracking = 2.f;
+  // The game draws each column's entries from its x; the headings start on the same line, one
+  // pixel in like the glyphs' own outline.
   auto left = [&](const char* text, int x) {
-    Canvas piece = renderStyledText(head, text);
-    compose(canvas, piece, x - 3, kScoresHeaderY - 3);
+    drawStyledLeft(canvas, head, text, x + 1, kScoresHeaderY);
   };
   left("#", kScoresRankX);
   left("NAME", kScoresNamesX);
@@ -149,7 +150,6 @@ Canvas makeNameBox(const Theme& theme) {
       [&](float, float) { return mix(theme.fieldTop, theme.panelFill, 0.5f); });
   compose(solid, canvas, 0, 0);
   TextStyle head = theme.heading;
-  head.size = 22;
   head.size = 19;
   drawStyledCentred(solid, head, "NEW HIGH SCORE!", kNameW / 2, 13);
   TextStyle hint = theme.label;
@@ -158,5 +158,14 @@ Canvas makeNameBox(const Theme& theme) {
   drawStyledCentred(solid, hint, "ENTER YOUR NAME", kNameW / 2, 44);
   sunkenWell(solid, theme, kNameTextX - kNameX - 12, kNameTextY - kNameY - 6,
              kNameW - 2 * (kNameTextX - kNameX - 12), 36);
+  // The picture is no larger than the box, so the panel's shadow would only fill its corners with
+  // dark squares over whatever the field shows there: keep nothing outside the rounded outline.
+  for (int y = 0; y < solid.h; ++y)
+    for (int x = 0; x < solid.w; ++x) {
+      float inside =
+          coverage(sdRoundBox(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                              kNameW * 0.5f, kNameH * 0.5f, kNameW * 0.5f, kNameH * 0.5f, 16.f));
+      solid.a[solid.index(x, y)] *= inside;
+    }
   return solid;
 }

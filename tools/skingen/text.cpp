@@ -174,6 +174,12 @@ void drawStyledCentred(Canvas& canvas, const TextStyle& style, const std::string
   compose(canvas, piece, cx - piece.w / 2, y - margin);
 }
 
+void drawStyledLeft(Canvas& canvas, const TextStyle& style, const std::string& text, int x, int y) {
+  Canvas piece = renderStyledText(style, text);
+  int margin = marginOf(style);
+  compose(canvas, piece, x - margin, y - margin);
+}
+
 int glyphStripHeight(const TextStyle& style) {
   FT_Face f = face(style.font, style.size);
   int pad = static_cast<int>(std::ceil(style.outlineWidth));

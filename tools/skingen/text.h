@@ -35,6 +35,9 @@ Canvas renderStyledText(const TextStyle& style, const std::string& text);
 void drawStyledCentred(Canvas& canvas, const TextStyle& style, const std::string& text, int cx,
                        int y);
 
+// Paints styled text with its letters starting at x and its top at y.
+void drawStyledLeft(Canvas& canvas, const TextStyle& style, const std::string& text, int x, int y);
+
 // The 95 printable characters from space to "~" packed left to right, and their widths.
 struct GlyphStrip {
   Image8 image;

@@ -88,8 +88,9 @@ void paintBackStuff(Canvas& cell, int variant, int frame, int frames) {
   float c = static_cast<float>(cell.w) * 0.5f;
   float turn = 1.0471976f * static_cast<float>(frame) / static_cast<float>(frames) +
                0.3f * static_cast<float>(variant);
-  float arm = 9.f + static_cast<float>(variant % 2) * 3.f;
-  Rgb colour = variant == 3 ? rgb8(190, 170, 255) : rgb8(170, 215, 255);
+  // Muted and small: they drift behind the menu's lines and must not be read as part of them.
+  float arm = 7.f + static_cast<float>(variant % 2) * 2.5f;
+  Rgb colour = variant == 3 ? rgb8(128, 116, 196) : rgb8(112, 146, 204);
   auto distance = [&](float px, float py) {
     float d = 1e9f;
     for (int k = 0; k < 6; ++k) {

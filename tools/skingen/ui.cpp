@@ -1,5 +1,6 @@
 #include "ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shapes.h"
@@ -130,8 +131,16 @@ void sunkenWell(Canvas& canvas, const Theme& theme, int x, int y, int w, int h) 
         return Rgb{0, 0, 0};
       },
       0.55f);
-  fillShape(
-      canvas, x, y + h / 2, x + w, y + h + 1,
-      [&](float px, float py) { return std::fabs(box(px, py) + 0.6f) - 0.6f; },
-      [&](float, float) { return mix(theme.rimShine, theme.accent, 0.4f); }, 0.55f);
+  // The lit lip fades in down the sides: a rim that starts at a hard point half-way down reads as
+  // a box drawn only from the middle.
+  Rgb lip = mix(theme.rimShine, theme.accent, 0.4f);
+  for (int py = std::max(0, y); py <= std::min(canvas.h - 1, y + h + 1); ++py)
+    for (int px = std::max(0, x); px <= std::min(canvas.w - 1, x + w); ++px) {
+      float fx = static_cast<float>(px) + 0.5f;
+      float fy = static_cast<float>(py) + 0.5f;
+      float cov = coverage(std::fabs(box(fx, fy) + 0.6f) - 0.6f);
+      float t = std::clamp((fy - static_cast<float>(y)) / static_cast<float>(h), 0.f, 1.f);
+      float fade = t * t * (3.f - 2.f * t);
+      if (cov > 0.f) canvas.blend(px, py, lip, cov * 0.6f * fade);
+    }
 }

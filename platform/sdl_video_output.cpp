@@ -34,6 +34,7 @@ int SDLCALL watchRenderResets(void*, SDL_Event* event) {
 class SdlVideoOutput final : public VideoOutput {
  public:
   bool setMode(bool fullScreen) override {
+    keptSurface_ = nullptr;
     destroyRenderer();
     window_ = mainSdlWindow();
     if (window_ == nullptr) return false;
@@ -60,6 +61,7 @@ class SdlVideoOutput final : public VideoOutput {
   }
 
   bool present(const uint32_t* pixels, int pitch) override {
+    keptSurface_ = nullptr;
     if (window_ == nullptr || pixels == nullptr) return false;
     const bool shown = fullScreen_ ? presentRenderer(pixels, pitch) : presentWindow(pixels, pitch);
     pace();
@@ -69,6 +71,21 @@ class SdlVideoOutput final : public VideoOutput {
   void shutdown() override {
     destroyRenderer();
     window_ = nullptr;
+    keptSurface_ = nullptr;
+  }
+
+  bool keepsLastPicture() const override { return keptSurface_ != nullptr; }
+
+  bool copyLastPicture(uint32_t* pixels, int pitch) override {
+    if (keptSurface_ == nullptr || window_ == nullptr || pixels == nullptr) return false;
+    // A window whose size changed gets a new, blank surface; the old picture went with the old.
+    if (SDL_GetWindowSurface(window_) != keptSurface_) {
+      keptSurface_ = nullptr;
+      return false;
+    }
+    copyRows(static_cast<const uint8_t*>(keptSurface_->pixels), keptSurface_->pitch,
+             reinterpret_cast<uint8_t*>(pixels), pitch * 4, kFrameWidth, kFrameHeight);
+    return true;
   }
 
  private:
@@ -127,15 +144,13 @@ class SdlVideoOutput final : public VideoOutput {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr) return false;
     const uint32_t format = target->format->format;
-    if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    const bool sameFormat =
+        format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (sameFormat) {
       if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-      const int rows = std::min(target->h, kFrameHeight);
-      const auto bytes = static_cast<size_t>(std::min(target->w, kFrameWidth)) * 4;
-      auto* to = static_cast<uint8_t*>(target->pixels);
-      for (int y = 0; y < rows; ++y) {
-        std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(target->pitch),
-                    pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), bytes);
-      }
+      copyRows(reinterpret_cast<const uint8_t*>(pixels), pitch * 4,
+               static_cast<uint8_t*>(target->pixels), target->pitch,
+               std::min(target->w, kFrameWidth), std::min(target->h, kFrameHeight));
       if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     } else {
       // Another desktop depth: let SDL convert while it copies.
@@ -147,7 +162,21 @@ class SdlVideoOutput final : public VideoOutput {
       SDL_FreeSurface(frame);
       if (copied != 0) return false;
     }
-    return SDL_UpdateWindowSurface(window_) == 0;
+    if (SDL_UpdateWindowSurface(window_) != 0) return false;
+    // The window's surface now holds the frame exactly, as long as it is a whole frame.
+    if (sameFormat && target->w == kFrameWidth && target->h == kFrameHeight &&
+        !SDL_MUSTLOCK(target))
+      keptSurface_ = target;
+    return true;
+  }
+
+  static void copyRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width,
+                       int rows) {
+    const auto bytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < rows; ++y) {
+      std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(toPitch),
+                  from + static_cast<size_t>(y) * static_cast<size_t>(fromPitch), bytes);
+    }
   }
 
   void readRefreshInterval() {
@@ -193,6 +222,8 @@ class SdlVideoOutput final : public VideoOutput {
   uint64_t deadline_ = 0;
   uint64_t lastPresent_ = 0;
   int hurriedPresents_ = 0;
+  // The window surface that holds the last presented frame whole, if any.
+  SDL_Surface* keptSurface_ = nullptr;
 };
 
 }  // namespace

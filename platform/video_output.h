@@ -16,6 +16,11 @@ class VideoOutput {
   // pixels: 640 x 480 32-bit XRGB, pitch in pixels. False when the frame could not be shown.
   virtual bool present(const uint32_t* pixels, int pitch) = 0;
   virtual void shutdown() = 0;
+  // True when the picture presented last can still be read back whole (a window's own surface
+  // keeps it); the game then copies it only when it needs it instead of at every present.
+  virtual bool keepsLastPicture() const { return false; }
+  // Copies the picture presented last into pixels (pitch in pixels); false when it is gone.
+  virtual bool copyLastPicture(uint32_t* /*pixels*/, int /*pitch*/) { return false; }
 };
 
 VideoOutput& videoOutput();

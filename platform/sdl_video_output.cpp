@@ -53,6 +53,8 @@ class SdlVideoOutput final : public VideoOutput {
       if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;
       SDL_SetWindowSize(window_, kFrameWidth, kFrameHeight);
     }
+    // The window system makes the window hidden; the first mode shows it, already at its size.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
     fullScreen_ = fullScreen;
     deadline_ = 0;
     lastPresent_ = 0;

@@ -1,6 +1,7 @@
 #include "gfx/video.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/video_output.h"
 
@@ -50,6 +51,7 @@ bool videoSetMode(bool wantFullScreen) {
   windowRect = kFrameRect;
   // A failed back buffer shows the fatal box inside Create; the switch itself still succeeds.
   backBuffer.Create(platform::kFrameWidth, platform::kFrameHeight, false);
+  backBuffer.trackChanges();
   if (!primarySurface.Create(platform::kFrameWidth, platform::kFrameHeight, false)) {
     debugTrace("Error CreateSurface primarySurface\n");
     return false;
@@ -60,11 +62,24 @@ bool videoSetMode(bool wantFullScreen) {
 void videoPresent() {
   if (backBuffer.empty()) return;
   platform::VideoOutput& output = platform::videoOutput();
+  const Surface& frame = backBuffer;
+  static std::vector<Rect> changedTiles;
+  static std::vector<platform::FrameRect> changedRects;
   // A refused present loses that frame only; the next frame is composed anew.
-  output.present(backBuffer.pixels(), backBuffer.width());
+  if (backBuffer.takeChangedTiles(changedTiles)) {
+    changedRects.clear();
+    for (const Rect& r : changedTiles) {
+      changedRects.push_back(
+          platform::FrameRect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+    }
+    output.presentChanged(frame.pixels(), frame.width(), changedRects.data(),
+                          static_cast<int>(changedRects.size()));
+  } else {
+    output.present(frame.pixels(), frame.width());
+  }
   primaryBehind = !primarySurface.empty() && output.keepsLastPicture();
   if (!primarySurface.empty() && !primaryBehind) {
-    std::copy_n(backBuffer.pixels(), platform::kFrameWidth * platform::kFrameHeight,
+    std::copy_n(frame.pixels(), platform::kFrameWidth * platform::kFrameHeight,
                 primarySurface.pixels());
   }
 }
@@ -75,7 +90,8 @@ Surface& presentedPicture() {
     // Should the window have lost it meanwhile, the frame composed last is the best stand-in.
     if (!platform::videoOutput().copyLastPicture(primarySurface.pixels(), primarySurface.width()) &&
         !backBuffer.empty()) {
-      std::copy_n(backBuffer.pixels(), platform::kFrameWidth * platform::kFrameHeight,
+      const Surface& frame = backBuffer;
+      std::copy_n(frame.pixels(), platform::kFrameWidth * platform::kFrameHeight,
                   primarySurface.pixels());
     }
   }

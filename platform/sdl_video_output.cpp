@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl_window.h"
 
@@ -15,10 +16,16 @@ constexpr int kDefaultRefresh = 60;
 
 // Set from SDL's event watch, which may run on whichever thread queues the event.
 std::atomic<bool> renderDeviceLost{false};
+// The display server keeps no copy of the window's contents: an exposed window needs the whole
+// frame again, not just what changed.
+std::atomic<bool> windowExposed{false};
 
-int SDLCALL watchRenderResets(void*, SDL_Event* event) {
+int SDLCALL watchDisplayEvents(void*, SDL_Event* event) {
   if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
     renderDeviceLost = true;
+  }
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+    windowExposed = true;
   }
   return 0;
 }
@@ -39,6 +46,10 @@ class SdlVideoOutput final : public VideoOutput {
     window_ = mainSdlWindow();
     if (window_ == nullptr) return false;
     readRefreshInterval();
+    if (!watching_) {
+      SDL_AddEventWatch(watchDisplayEvents, nullptr);
+      watching_ = true;
+    }
     // Without this SDL backs the window surface with a renderer of its own (a software GL
     // under X without acceleration): several times the processor time of the plain X image
     // copy, and it would also keep our full-screen renderer from being created.
@@ -76,6 +87,40 @@ class SdlVideoOutput final : public VideoOutput {
     keptSurface_ = nullptr;
   }
 
+  bool presentChanged(const uint32_t* pixels, int pitch, const FrameRect* changed,
+                      int count) override {
+    // Only a window whose surface still holds the previous frame whole can take just the changes.
+    if (fullScreen_ || keptSurface_ == nullptr || window_ == nullptr || pixels == nullptr ||
+        changed == nullptr || count < 0 || windowExposed.exchange(false) ||
+        SDL_GetWindowSurface(window_) != keptSurface_) {
+      return present(pixels, pitch);
+    }
+    rects_.clear();
+    for (int i = 0; i < count; ++i) {
+      const int left = std::max(changed[i].x, 0);
+      const int top = std::max(changed[i].y, 0);
+      const int right = std::min(changed[i].x + changed[i].w, kFrameWidth);
+      const int bottom = std::min(changed[i].y + changed[i].h, kFrameHeight);
+      if (left >= right || top >= bottom) continue;
+      const size_t from =
+          static_cast<size_t>(top) * static_cast<size_t>(pitch) + static_cast<size_t>(left);
+      const size_t to = static_cast<size_t>(top) * static_cast<size_t>(keptSurface_->pitch) +
+                        static_cast<size_t>(left) * 4;
+      copyRows(reinterpret_cast<const uint8_t*>(pixels + from), pitch * 4,
+               static_cast<uint8_t*>(keptSurface_->pixels) + to, keptSurface_->pitch, right - left,
+               bottom - top);
+      rects_.push_back(SDL_Rect{left, top, right - left, bottom - top});
+    }
+    bool shown = true;
+    if (!rects_.empty()) {
+      shown = SDL_UpdateWindowSurfaceRects(window_, rects_.data(),
+                                           static_cast<int>(rects_.size())) == 0;
+    }
+    if (!shown) keptSurface_ = nullptr;
+    pace();
+    return shown;
+  }
+
   bool keepsLastPicture() const override { return keptSurface_ != nullptr; }
 
   bool copyLastPicture(uint32_t* pixels, int pitch) override {
@@ -100,10 +145,6 @@ class SdlVideoOutput final : public VideoOutput {
     vsync_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
-    if (!watching_) {
-      SDL_AddEventWatch(watchRenderResets, nullptr);
-      watching_ = true;
-    }
     renderDeviceLost = false;
     return createTexture();
   }
@@ -226,6 +267,7 @@ class SdlVideoOutput final : public VideoOutput {
   int hurriedPresents_ = 0;
   // The window surface that holds the last presented frame whole, if any.
   SDL_Surface* keptSurface_ = nullptr;
+  std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace

@@ -81,17 +81,26 @@ bool Surface::restoreTouchedTiles(Surface& destination) const {
   constexpr int32_t tile = ChangeTracker::kTile;
   const auto pitch = static_cast<size_t>(width_);
   for (int32_t row = 0; row < ChangeTracker::kRows; ++row) {
-    for (int32_t column = 0; column < ChangeTracker::kColumns; ++column) {
-      const auto index = static_cast<size_t>(row * ChangeTracker::kColumns + column);
-      if (tracker.sinceBase[index] == 0) continue;
-      tracker.sinceBase[index] = 0;
-      tracker.sincePresent[index] = 1;
+    int32_t column = 0;
+    while (column < ChangeTracker::kColumns) {
+      auto at = [&](int32_t c) { return static_cast<size_t>(row * ChangeTracker::kColumns + c); };
+      if (tracker.sinceBase[at(column)] == 0) {
+        ++column;
+        continue;
+      }
+      // Neighbouring tiles go as one run, so each line is one longer copy.
+      const int32_t first = column;
+      while (column < ChangeTracker::kColumns && tracker.sinceBase[at(column)] != 0) {
+        tracker.sinceBase[at(column)] = 0;
+        tracker.sincePresent[at(column)] = 1;
+        ++column;
+      }
       const size_t start =
-          static_cast<size_t>(row * tile) * pitch + static_cast<size_t>(column * tile);
+          static_cast<size_t>(row * tile) * pitch + static_cast<size_t>(first * tile);
+      const auto bytes = static_cast<size_t>((column - first) * tile) * sizeof(uint32_t);
       for (int32_t line = 0; line < tile; ++line) {
         const size_t offset = start + static_cast<size_t>(line) * pitch;
-        std::memcpy(destination.pixels_.data() + offset, pixels_.data() + offset,
-                    tile * sizeof(uint32_t));
+        std::memcpy(destination.pixels_.data() + offset, pixels_.data() + offset, bytes);
       }
     }
   }

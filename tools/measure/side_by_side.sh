@@ -12,8 +12,8 @@
 #
 # Sound: the three open whatever audio SDL finds; a machine without a sound device runs them
 # silent. QUARVENT_MEASURE_AUDIO=dummy gives all three SDL's dummy output instead, so their
-# music is still mixed and its cost counted. QUARVENT_MEASURE_SHOT=file.png keeps a picture of the
-# display at the end (needs xwd and ImageMagick's convert).
+# music is still mixed and its cost counted. QUARVENT_MEASURE_SHOT=file.xwd keeps a picture of
+# the display at the end, to check that the game really was in play (needs xwd).
 set -eu
 
 SOURCE_DIR=$(cd "${1:-build/game}" && pwd)
@@ -61,8 +61,9 @@ STATE=menu
 if command -v xdotool >/dev/null 2>&1; then
   WINDOW=$(xdotool search --pid "$GAME" 2>/dev/null | head -n 1 || true)
   if [ -n "$WINDOW" ]; then
-    # Xvfb has no window manager: the focus is given directly.
-    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+    # Xvfb has no window manager: the game's window is raised over the peers' (they open in
+    # the same place) and given the focus directly, so the key reaches the game alone.
+    xdotool windowraise "$WINDOW" windowfocus --sync "$WINDOW" 2>/dev/null || true
     sleep 1
     # A tap shorter than a frame can fall between two reads of the keyboard: hold it a moment.
     xdotool keydown Return 2>/dev/null && sleep 0.2 && xdotool keyup Return 2>/dev/null && STATE=play
@@ -94,7 +95,7 @@ report quarvent $GAME "$START_GAME"
 report ltris $LTRIS "$START_LTRIS"
 report flobopuyo $PUYO "$START_PUYO"
 if [ -n "${QUARVENT_MEASURE_SHOT:-}" ]; then
-  xwd -root -silent | convert xwd:- "$QUARVENT_MEASURE_SHOT" || true
+  xwd -root -silent >"$QUARVENT_MEASURE_SHOT" || true
 fi
 if [ -n "${QUARVENT_MEASURE_VERBOSE:-}" ]; then
   cat "$WORK_DIR/game.log" "$WORK_DIR/ltris.log"

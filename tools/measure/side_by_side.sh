@@ -7,7 +7,7 @@
 #
 # The game runs from a copy of its folder with an options file that asks for a window, so the
 # player's own options are never touched. With xdotool installed a game is started (Return) and
-# measured in play; otherwise it is measured in its menu. Needs Xvfb; the peers come from
+# measured in play; otherwise it is measured in its menu. The peers stay in their first menus. Needs Xvfb; the peers come from
 # `apt-get install ltris flobopuyo xdotool`.
 #
 # Sound: the three open whatever audio SDL finds; a machine without a sound device runs them
@@ -50,26 +50,34 @@ if [ -n "${QUARVENT_MEASURE_AUDIO:-}" ]; then
 fi
 (cd "$GAME_DIR" && exec ./quarvent) >"$WORK_DIR/game.log" 2>&1 &
 GAME=$!
+PIDS="$GAME"
+sleep 3
+
+# The game is put in play before the peers start: once they run, keys no longer reach it (they
+# take the keyboard), while the game keeps its focus and keeps playing.
+STATE=menu
+WINDOW=""
+if command -v xdotool >/dev/null 2>&1; then
+  WINDOW=$(xdotool search --pid "$GAME" 2>/dev/null | head -n 1 || true)
+  if [ -n "$WINDOW" ]; then
+    # Xvfb has no window manager: the focus is given directly.
+    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+    sleep 0.3
+    # A tap shorter than a frame can fall between two reads of the keyboard: hold it a moment.
+    xdotool keydown Return 2>/dev/null && sleep 0.2 && xdotool keyup Return 2>/dev/null && STATE=play
+    sleep 1
+  fi
+fi
+
 /usr/games/ltris >"$WORK_DIR/ltris.log" 2>&1 &
 LTRIS=$!
 /usr/games/flobopuyo >/dev/null 2>&1 &
 PUYO=$!
 PIDS="$GAME $LTRIS $PUYO"
-sleep 5
-
-STATE=menu
-if command -v xdotool >/dev/null 2>&1; then
-  WINDOW=$(xdotool search --pid "$GAME" 2>/dev/null | head -n 1 || true)
-  if [ -n "$WINDOW" ]; then
-    # Xvfb has no window manager: the game's window is raised over the peers' (they open in
-    # the same place) and given the focus directly, so the key reaches the game alone.
-    xdotool windowraise "$WINDOW" windowfocus --sync "$WINDOW" 2>/dev/null || true
-    sleep 1
-    # A tap shorter than a frame can fall between two reads of the keyboard: hold it a moment.
-    xdotool keydown Return 2>/dev/null && sleep 0.2 && xdotool keyup Return 2>/dev/null && STATE=play
-    sleep 2
-  fi
-fi
+sleep 4
+# They open over the game's window; the game is put back on top, as a player would have it.
+[ -n "$WINDOW" ] && xdotool windowraise "$WINDOW" 2>/dev/null || true
+sleep 1
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status" 2>/dev/null || echo "-"; }

@@ -60,8 +60,8 @@ void runFrame() {
 
 void switchState(ScreenState target) {
   Surface& oldPicture = skinPicture(SkinPicture::OldPicture);
-  primarySurface.Draw(oldPicture, 0, 0, windowRect.left, windowRect.top, windowRect.right,
-                      windowRect.bottom);
+  presentedPicture().Draw(oldPicture, 0, 0, windowRect.left, windowRect.top, windowRect.right,
+                          windowRect.bottom);
   menuCursor = 0;
   screenState = ScreenState::Transition;
   transitionTarget = target;

@@ -29,7 +29,83 @@ bool fits(const Copy& c, int32_t sourceWidth, int32_t sourceHeight, int32_t dest
   return c.x + (c.right - c.left) <= destWidth && c.y + (c.bottom - c.top) <= destHeight;
 }
 
+uint64_t lastGeneration = 0;
+
 }  // namespace
+
+void Surface::changed() {
+  generation_ = ++lastGeneration;
+}
+
+uint32_t* Surface::pixels() {
+  changed();
+  if (tracker_) markAllChanged(*tracker_);
+  return pixels_.data();
+}
+
+void Surface::trackChanges() {
+  tracker_.reset();
+  if (width_ == ChangeTracker::kColumns * ChangeTracker::kTile &&
+      height_ == ChangeTracker::kRows * ChangeTracker::kTile) {
+    tracker_ = std::make_unique<ChangeTracker>();
+    markAllChanged(*tracker_);
+  }
+}
+
+bool Surface::takeChangedTiles(std::vector<Rect>& changedTiles) {
+  changedTiles.clear();
+  if (!tracker_) return false;
+  constexpr int32_t tile = ChangeTracker::kTile;
+  for (int32_t row = 0; row < ChangeTracker::kRows; ++row) {
+    int32_t column = 0;
+    while (column < ChangeTracker::kColumns) {
+      auto at = [&](int32_t c) { return static_cast<size_t>(row * ChangeTracker::kColumns + c); };
+      if (tracker_->sincePresent[at(column)] == 0) {
+        ++column;
+        continue;
+      }
+      const int32_t first = column;
+      while (column < ChangeTracker::kColumns && tracker_->sincePresent[at(column)] != 0) {
+        tracker_->sincePresent[at(column)] = 0;
+        ++column;
+      }
+      changedTiles.push_back(Rect{first * tile, row * tile, column * tile, (row + 1) * tile});
+    }
+  }
+  return true;
+}
+
+bool Surface::restoreTouchedTiles(Surface& destination) const {
+  ChangeTracker& tracker = *destination.tracker_;
+  if (tracker.base != this || tracker.baseGeneration != generation_) return false;
+  constexpr int32_t tile = ChangeTracker::kTile;
+  const auto pitch = static_cast<size_t>(width_);
+  for (int32_t row = 0; row < ChangeTracker::kRows; ++row) {
+    int32_t column = 0;
+    while (column < ChangeTracker::kColumns) {
+      auto at = [&](int32_t c) { return static_cast<size_t>(row * ChangeTracker::kColumns + c); };
+      if (tracker.sinceBase[at(column)] == 0) {
+        ++column;
+        continue;
+      }
+      // Neighbouring tiles go as one run, so each line is one longer copy.
+      const int32_t first = column;
+      while (column < ChangeTracker::kColumns && tracker.sinceBase[at(column)] != 0) {
+        tracker.sinceBase[at(column)] = 0;
+        tracker.sincePresent[at(column)] = 1;
+        ++column;
+      }
+      const size_t start =
+          static_cast<size_t>(row * tile) * pitch + static_cast<size_t>(first * tile);
+      const auto bytes = static_cast<size_t>((column - first) * tile) * sizeof(uint32_t);
+      for (int32_t line = 0; line < tile; ++line) {
+        const size_t offset = start + static_cast<size_t>(line) * pitch;
+        std::memcpy(destination.pixels_.data() + offset, pixels_.data() + offset, bytes);
+      }
+    }
+  }
+  return true;
+}
 
 bool Surface::Create(int32_t width, int32_t height, bool colourKey) {
   sourceName_.clear();
@@ -37,6 +113,8 @@ bool Surface::Create(int32_t width, int32_t height, bool colourKey) {
 }
 
 bool Surface::allocate(int32_t width, int32_t height, bool colourKey) {
+  changed();
+  tracker_.reset();
   colourKey_ = colourKey;
   width_ = width;
   height_ = height;
@@ -67,6 +145,8 @@ void Surface::Destroy() {
   std::vector<uint32_t>().swap(pixels_);
   width_ = 0;
   height_ = 0;
+  changed();
+  tracker_.reset();
 }
 
 void Surface::assignPixels(int32_t width, int32_t height, std::vector<uint32_t> pixels) {
@@ -78,6 +158,8 @@ void Surface::assignPixels(int32_t width, int32_t height, std::vector<uint32_t> 
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);
+  changed();
+  tracker_.reset();
 }
 
 void Surface::SetClip(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -91,6 +173,20 @@ void Surface::copyRect(Surface& destination, int64_t x, int64_t y, int64_t left,
   if (!fits(c, width_, height_, destination.width_, destination.height_)) return;
   const auto columns = static_cast<size_t>(right - left);
   const auto rows = static_cast<size_t>(bottom - top);
+  ChangeTracker* tracker = destination.tracker_.get();
+  bool becomesBase = false;
+  if (tracker != nullptr) {
+    becomesBase = !colourKey_ && x == 0 && y == 0 && left == 0 && top == 0 &&
+                  width_ == destination.width_ && height_ == destination.height_ &&
+                  static_cast<int64_t>(columns) == width_ &&
+                  static_cast<int64_t>(rows) == height_ && &destination != this;
+    if (becomesBase && restoreTouchedTiles(destination)) {
+      destination.changed();
+      return;
+    }
+    if (!becomesBase) markChanged(*tracker, x, y, right - left, bottom - top);
+  }
+  destination.changed();
   const auto sourcePitch = static_cast<size_t>(width_);
   const auto destPitch = static_cast<size_t>(destination.width_);
   const uint32_t* from =
@@ -107,6 +203,12 @@ void Surface::copyRect(Surface& destination, int64_t x, int64_t y, int64_t left,
       const uint32_t pixel = from[column];
       to[column] = pixel != 0 ? pixel : to[column];
     }
+  }
+  if (becomesBase) {
+    tracker->sinceBase.fill(0);
+    tracker->sincePresent.fill(1);
+    tracker->base = this;
+    tracker->baseGeneration = generation_;
   }
 }
 
@@ -145,6 +247,10 @@ bool Surface::DrawStretched(Surface& destination, const Rect& destinationRect,
   if (s.left < 0 || s.top < 0 || s.right > width_ || s.bottom > height_) return true;
   if (d.left < 0 || d.top < 0 || d.right > destination.width_ || d.bottom > destination.height_) {
     return true;
+  }
+  destination.changed();
+  if (destination.tracker_) {
+    markChanged(*destination.tracker_, d.left, d.top, d.right - d.left, d.bottom - d.top);
   }
   const auto destWidth = static_cast<uint64_t>(d.right - d.left);
   const auto destHeight = static_cast<uint64_t>(d.bottom - d.top);

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "gfx/change_tracker.h"
 
 namespace platform {
 struct Bitmap;
@@ -45,8 +48,15 @@ class Surface {
   bool colourKey() const { return colourKey_; }
   const Rect& clip() const { return clip_; }
   const std::string& sourceName() const { return sourceName_; }
-  uint32_t* pixels() { return pixels_.data(); }
+  // Writing through this pointer is not seen by the change tracking, so asking for it counts as
+  // a change of every pixel; read through the const form.
+  uint32_t* pixels();
   const uint32_t* pixels() const { return pixels_.data(); }
+  // The frame (640 x 480 only) remembers which tiles it was drawn on; see ChangeTracker.
+  void trackChanges();
+  // The tiles changed since the last call, as runs along each tile row. False when nothing is
+  // tracked: then the whole picture counts as changed.
+  bool takeChangedTiles(std::vector<Rect>& changed);
   // Fills a picture directly (tests, fixtures, the present snapshot).
   void assignPixels(int32_t width, int32_t height, std::vector<uint32_t> pixels);
 
@@ -56,7 +66,14 @@ class Surface {
   void copyRect(Surface& destination, int64_t x, int64_t y, int64_t left, int64_t top,
                 int64_t right, int64_t bottom) const;
 
+  void changed();
+  // A whole copy of the tracked frame's background onto it again: only the touched tiles.
+  bool restoreTouchedTiles(Surface& destination) const;
+
   std::vector<uint32_t> pixels_;
+  // Bumped at every change of the pixels, unique across all Surfaces.
+  uint64_t generation_ = 0;
+  std::unique_ptr<ChangeTracker> tracker_;
   int32_t width_ = 0;
   int32_t height_ = 0;
   bool colourKey_ = false;

@@ -1,20 +1,24 @@
 #include "gfx/video.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/video_output.h"
 
 Surface backBuffer;
-// There is no visible platform surface to read back on this platform: the picture on the display
-// is whatever was presented last, so it is kept here at every present. That makes windowRect the
-// whole frame, {0, 0, 640, 480}, in both modes, and the snapshot at the start of a screen
-// transition is exactly what the player saw.
+// The picture on the display is whatever was presented last, so it is kept here. That makes
+// windowRect the whole frame, {0, 0, 640, 480}, in both modes, and the snapshot at the start of a
+// screen transition is exactly what the player saw. A window keeps its last picture itself; then
+// the copy is made only when presentedPicture asks for it, not at every present (a whole-frame
+// copy at 60 frames a second is a good part of the game's processor time).
 Surface primarySurface;
 uint8_t fullScreen = 1;
 Rect windowRect{0, 0, 640, 480};
 
 namespace {
 TraceSink traceSink = nullptr;
+// primarySurface lags behind the display until presentedPicture brings it up to date.
+bool primaryBehind = false;
 constexpr Rect kFrameRect{0, 0, platform::kFrameWidth, platform::kFrameHeight};
 }  // namespace
 
@@ -27,6 +31,7 @@ void setTraceSink(TraceSink sink) {
 }
 
 bool videoInit() {
+  primaryBehind = false;
   primarySurface.Destroy();
   primarySurface.SetClip(0, 0, 640, 480);
   backBuffer.Destroy();
@@ -36,6 +41,7 @@ bool videoInit() {
 
 bool videoSetMode(bool wantFullScreen) {
   fullScreen = wantFullScreen ? 1 : 0;
+  primaryBehind = false;
   backBuffer.Destroy();
   primarySurface.Destroy();
   if (!platform::videoOutput().setMode(wantFullScreen)) {
@@ -45,6 +51,7 @@ bool videoSetMode(bool wantFullScreen) {
   windowRect = kFrameRect;
   // A failed back buffer shows the fatal box inside Create; the switch itself still succeeds.
   backBuffer.Create(platform::kFrameWidth, platform::kFrameHeight, false);
+  backBuffer.trackChanges();
   if (!primarySurface.Create(platform::kFrameWidth, platform::kFrameHeight, false)) {
     debugTrace("Error CreateSurface primarySurface\n");
     return false;
@@ -54,12 +61,41 @@ bool videoSetMode(bool wantFullScreen) {
 
 void videoPresent() {
   if (backBuffer.empty()) return;
-  if (!primarySurface.empty()) {
-    std::copy_n(backBuffer.pixels(), platform::kFrameWidth * platform::kFrameHeight,
+  platform::VideoOutput& output = platform::videoOutput();
+  const Surface& frame = backBuffer;
+  static std::vector<Rect> changedTiles;
+  static std::vector<platform::FrameRect> changedRects;
+  // A refused present loses that frame only; the next frame is composed anew.
+  if (backBuffer.takeChangedTiles(changedTiles)) {
+    changedRects.clear();
+    for (const Rect& r : changedTiles) {
+      changedRects.push_back(
+          platform::FrameRect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+    }
+    output.presentChanged(frame.pixels(), frame.width(), changedRects.data(),
+                          static_cast<int>(changedRects.size()));
+  } else {
+    output.present(frame.pixels(), frame.width());
+  }
+  primaryBehind = !primarySurface.empty() && output.keepsLastPicture();
+  if (!primarySurface.empty() && !primaryBehind) {
+    std::copy_n(frame.pixels(), platform::kFrameWidth * platform::kFrameHeight,
                 primarySurface.pixels());
   }
-  // A refused present loses that frame only; the next frame is composed anew.
-  platform::videoOutput().present(backBuffer.pixels(), backBuffer.width());
+}
+
+Surface& presentedPicture() {
+  if (primaryBehind) {
+    primaryBehind = false;
+    // Should the window have lost it meanwhile, the frame composed last is the best stand-in.
+    if (!platform::videoOutput().copyLastPicture(primarySurface.pixels(), primarySurface.width()) &&
+        !backBuffer.empty()) {
+      const Surface& frame = backBuffer;
+      std::copy_n(frame.pixels(), platform::kFrameWidth * platform::kFrameHeight,
+                  primarySurface.pixels());
+    }
+  }
+  return primarySurface;
 }
 
 // The present always fills the whole frame of primarySurface, wherever the window is.
@@ -68,6 +104,7 @@ void updateWindowRect() {
 }
 
 void videoShutdown() {
+  primaryBehind = false;
   backBuffer.Destroy();
   primarySurface.Destroy();
   platform::videoOutput().shutdown();

@@ -15,6 +15,8 @@ extern Rect windowRect;
 bool videoInit();
 bool videoSetMode(bool wantFullScreen);
 void videoPresent();
+// primarySurface brought up to date with the display; read the presented picture through this.
+Surface& presentedPicture();
 void updateWindowRect();
 void videoShutdown();
 

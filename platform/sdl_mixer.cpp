@@ -8,6 +8,10 @@ constexpr int outputFrames = 512;
 
 int users = 0;
 MixerSpec openSpec;
+// SDL's audio stays initialised after a failed open until the last user lets go. Stopping it
+// joins ALSA's device-watching thread, which looks only every 100 ms: on a machine without a
+// sound device the effects and the music each paid that again at start-up.
+bool audioUp = false;
 }  // namespace
 
 bool acquireMixer() {
@@ -15,10 +19,12 @@ bool acquireMixer() {
     ++users;
     return true;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!audioUp) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audioUp = true;
+  }
   // No changes allowed: SDL converts for odd hardware, so the game only ever sees 16-bit stereo.
   if (Mix_OpenAudioDevice(outputFrequency, AUDIO_S16SYS, 2, outputFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   int frequency = 0;
@@ -26,7 +32,6 @@ bool acquireMixer() {
   int channels = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   openSpec = MixerSpec{frequency, format, channels};
@@ -39,6 +44,7 @@ void releaseMixer() {
   if (--users > 0) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioUp = false;
   openSpec = MixerSpec{};
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl_window.h"
 
@@ -15,10 +16,16 @@ constexpr int kDefaultRefresh = 60;
 
 // Set from SDL's event watch, which may run on whichever thread queues the event.
 std::atomic<bool> renderDeviceLost{false};
+// The display server keeps no copy of the window's contents: an exposed window needs the whole
+// frame again, not just what changed.
+std::atomic<bool> windowExposed{false};
 
-int SDLCALL watchRenderResets(void*, SDL_Event* event) {
+int SDLCALL watchDisplayEvents(void*, SDL_Event* event) {
   if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
     renderDeviceLost = true;
+  }
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+    windowExposed = true;
   }
   return 0;
 }
@@ -34,10 +41,15 @@ int SDLCALL watchRenderResets(void*, SDL_Event* event) {
 class SdlVideoOutput final : public VideoOutput {
  public:
   bool setMode(bool fullScreen) override {
+    keptSurface_ = nullptr;
     destroyRenderer();
     window_ = mainSdlWindow();
     if (window_ == nullptr) return false;
     readRefreshInterval();
+    if (!watching_) {
+      SDL_AddEventWatch(watchDisplayEvents, nullptr);
+      watching_ = true;
+    }
     // Without this SDL backs the window surface with a renderer of its own (a software GL
     // under X without acceleration): several times the processor time of the plain X image
     // copy, and it would also keep our full-screen renderer from being created.
@@ -52,6 +64,8 @@ class SdlVideoOutput final : public VideoOutput {
       if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;
       SDL_SetWindowSize(window_, kFrameWidth, kFrameHeight);
     }
+    // The window system makes the window hidden; the first mode shows it, already at its size.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
     fullScreen_ = fullScreen;
     deadline_ = 0;
     lastPresent_ = 0;
@@ -60,6 +74,7 @@ class SdlVideoOutput final : public VideoOutput {
   }
 
   bool present(const uint32_t* pixels, int pitch) override {
+    keptSurface_ = nullptr;
     if (window_ == nullptr || pixels == nullptr) return false;
     const bool shown = fullScreen_ ? presentRenderer(pixels, pitch) : presentWindow(pixels, pitch);
     pace();
@@ -69,6 +84,55 @@ class SdlVideoOutput final : public VideoOutput {
   void shutdown() override {
     destroyRenderer();
     window_ = nullptr;
+    keptSurface_ = nullptr;
+  }
+
+  bool presentChanged(const uint32_t* pixels, int pitch, const FrameRect* changed,
+                      int count) override {
+    // Only a window whose surface still holds the previous frame whole can take just the changes.
+    if (fullScreen_ || keptSurface_ == nullptr || window_ == nullptr || pixels == nullptr ||
+        changed == nullptr || count < 0 || windowExposed.exchange(false) ||
+        SDL_GetWindowSurface(window_) != keptSurface_) {
+      return present(pixels, pitch);
+    }
+    rects_.clear();
+    for (int i = 0; i < count; ++i) {
+      const int left = std::max(changed[i].x, 0);
+      const int top = std::max(changed[i].y, 0);
+      const int right = std::min(changed[i].x + changed[i].w, kFrameWidth);
+      const int bottom = std::min(changed[i].y + changed[i].h, kFrameHeight);
+      if (left >= right || top >= bottom) continue;
+      const size_t from =
+          static_cast<size_t>(top) * static_cast<size_t>(pitch) + static_cast<size_t>(left);
+      const size_t to = static_cast<size_t>(top) * static_cast<size_t>(keptSurface_->pitch) +
+                        static_cast<size_t>(left) * 4;
+      copyRows(reinterpret_cast<const uint8_t*>(pixels + from), pitch * 4,
+               static_cast<uint8_t*>(keptSurface_->pixels) + to, keptSurface_->pitch, right - left,
+               bottom - top);
+      rects_.push_back(SDL_Rect{left, top, right - left, bottom - top});
+    }
+    bool shown = true;
+    if (!rects_.empty()) {
+      shown = SDL_UpdateWindowSurfaceRects(window_, rects_.data(),
+                                           static_cast<int>(rects_.size())) == 0;
+    }
+    if (!shown) keptSurface_ = nullptr;
+    pace();
+    return shown;
+  }
+
+  bool keepsLastPicture() const override { return keptSurface_ != nullptr; }
+
+  bool copyLastPicture(uint32_t* pixels, int pitch) override {
+    if (keptSurface_ == nullptr || window_ == nullptr || pixels == nullptr) return false;
+    // A window whose size changed gets a new, blank surface; the old picture went with the old.
+    if (SDL_GetWindowSurface(window_) != keptSurface_) {
+      keptSurface_ = nullptr;
+      return false;
+    }
+    copyRows(static_cast<const uint8_t*>(keptSurface_->pixels), keptSurface_->pitch,
+             reinterpret_cast<uint8_t*>(pixels), pitch * 4, kFrameWidth, kFrameHeight);
+    return true;
   }
 
  private:
@@ -81,10 +145,6 @@ class SdlVideoOutput final : public VideoOutput {
     vsync_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
-    if (!watching_) {
-      SDL_AddEventWatch(watchRenderResets, nullptr);
-      watching_ = true;
-    }
     renderDeviceLost = false;
     return createTexture();
   }
@@ -127,15 +187,13 @@ class SdlVideoOutput final : public VideoOutput {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr) return false;
     const uint32_t format = target->format->format;
-    if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    const bool sameFormat =
+        format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (sameFormat) {
       if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-      const int rows = std::min(target->h, kFrameHeight);
-      const auto bytes = static_cast<size_t>(std::min(target->w, kFrameWidth)) * 4;
-      auto* to = static_cast<uint8_t*>(target->pixels);
-      for (int y = 0; y < rows; ++y) {
-        std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(target->pitch),
-                    pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), bytes);
-      }
+      copyRows(reinterpret_cast<const uint8_t*>(pixels), pitch * 4,
+               static_cast<uint8_t*>(target->pixels), target->pitch,
+               std::min(target->w, kFrameWidth), std::min(target->h, kFrameHeight));
       if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     } else {
       // Another desktop depth: let SDL convert while it copies.
@@ -147,7 +205,21 @@ class SdlVideoOutput final : public VideoOutput {
       SDL_FreeSurface(frame);
       if (copied != 0) return false;
     }
-    return SDL_UpdateWindowSurface(window_) == 0;
+    if (SDL_UpdateWindowSurface(window_) != 0) return false;
+    // The window's surface now holds the frame exactly, as long as it is a whole frame.
+    if (sameFormat && target->w == kFrameWidth && target->h == kFrameHeight &&
+        !SDL_MUSTLOCK(target))
+      keptSurface_ = target;
+    return true;
+  }
+
+  static void copyRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width,
+                       int rows) {
+    const auto bytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < rows; ++y) {
+      std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(toPitch),
+                  from + static_cast<size_t>(y) * static_cast<size_t>(fromPitch), bytes);
+    }
   }
 
   void readRefreshInterval() {
@@ -193,6 +265,9 @@ class SdlVideoOutput final : public VideoOutput {
   uint64_t deadline_ = 0;
   uint64_t lastPresent_ = 0;
   int hurriedPresents_ = 0;
+  // The window surface that holds the last presented frame whole, if any.
+  SDL_Surface* keptSurface_ = nullptr;
+  std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace

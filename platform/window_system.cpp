@@ -29,8 +29,11 @@ class SdlWindowSystem final : public WindowSystem {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
+    // Made hidden and shown once the display mode is set: a full-screen switch of a window that
+    // is already on screen waits for the window manager's answer (up to 100 ms with none), and a
+    // hidden one never flashes up at the wrong size first.
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_SHOWN);
+                               SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
       std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_VIDEO);

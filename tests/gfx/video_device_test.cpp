@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gfx/video.h"
 #include "platform/video_output.h"
@@ -21,9 +23,20 @@ class RecordingOutput final : public platform::VideoOutput {
     ++presents;
     firstPixel = pixels[0];
     EXPECT_EQ(pitch, 640);
+    if (keeps) shown.assign(pixels, pixels + 640 * 480);
     return true;
   }
   void shutdown() override {}
+  // Like a window's own surface: the last picture stays readable until it is lost.
+  bool keeps = false;
+  bool lost = false;
+  std::vector<uint32_t> shown;
+  bool keepsLastPicture() const override { return keeps; }
+  bool copyLastPicture(uint32_t* pixels, int) override {
+    if (lost) return false;
+    std::copy(shown.begin(), shown.end(), pixels);
+    return true;
+  }
 };
 
 std::string traced;
@@ -80,3 +93,21 @@ TEST_F(VideoDevice, FailedSwitchKeepsTheWantedModeAndNoPictures) {
 }
 
 }  // namespace
+
+// The window keeps the shown picture, so the copy waits until someone reads it; the composing of
+// the next frames in between must not leak into it.
+TEST_F(VideoDevice, PictureKeptByTheOutputIsReadBackOnlyWhenAskedFor) {
+  output.keeps = true;
+  ASSERT_TRUE(videoSetMode(false));
+  backBuffer.pixels()[0] = 0xABCDEF;
+  videoPresent();
+  EXPECT_EQ(primarySurface.pixels()[0], 0u);
+  backBuffer.pixels()[0] = 0x111111;
+  EXPECT_EQ(presentedPicture().pixels()[0], 0xABCDEFu);
+
+  // Lost meanwhile (a resized window): the frame composed last stands in.
+  videoPresent();
+  output.lost = true;
+  backBuffer.pixels()[0] = 0x222222;
+  EXPECT_EQ(presentedPicture().pixels()[0], 0x222222u);
+}

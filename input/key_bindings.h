@@ -12,4 +12,6 @@ constexpr KeyBindings kDefaultKeyBindings{203, 205, 200, 208, 57, 56};
 
 extern KeyBindings keyBindings;
 
-inline uint8_t boundKey(Binding binding) { return keyBindings[static_cast<int>(binding)]; }
+inline uint8_t boundKey(Binding binding) {
+  return keyBindings[static_cast<int>(binding)];
+}

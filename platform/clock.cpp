@@ -6,7 +6,13 @@ namespace platform {
 namespace {
 TickSource tickSource = nullptr;
 }
-uint32_t tickCount() { return tickSource ? tickSource() : SDL_GetTicks(); }
-void setTickSource(TickSource source) { tickSource = source; }
-void sleepMilliseconds(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+uint32_t tickCount() {
+  return tickSource ? tickSource() : SDL_GetTicks();
+}
+void setTickSource(TickSource source) {
+  tickSource = source;
+}
+void sleepMilliseconds(uint32_t milliseconds) {
+  SDL_Delay(milliseconds);
+}
 }  // namespace platform

@@ -2,4 +2,6 @@
 
 #include "app/screen_state.h"
 
-TEST(Startup, ProgramStartsInTheMenu) { EXPECT_EQ(screenState, ScreenState::Menu); }
+TEST(Startup, ProgramStartsInTheMenu) {
+  EXPECT_EQ(screenState, ScreenState::Menu);
+}

@@ -7,7 +7,8 @@
 TempDirectory::TempDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quarvent-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    throw std::filesystem::filesystem_error("mkdtemp",
+                                            std::error_code(errno, std::generic_category()));
   }
   path_ = pattern;
   previous_ = std::filesystem::current_path();

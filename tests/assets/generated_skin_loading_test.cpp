@@ -13,21 +13,13 @@
 #include "skin/skin_layout.h"
 #include "skin/skin_loader.h"
 #include "support/error_box_recorder.h"
+#include "support/quiet_video_output.h"
 #include "support/recording_audio.h"
 #include "support/skin_sandbox.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class QuietVideoOutput final : public platform::VideoOutput {
- public:
-  QuietVideoOutput() { platform::setVideoOutput(this); }
-  ~QuietVideoOutput() override { platform::setVideoOutput(nullptr); }
-  bool setMode(bool) override { return true; }
-  bool present(const uint32_t*, int) override { return true; }
-  void shutdown() override {}
-};
 
 std::vector<fs::path> generatedSkins() {
   std::vector<fs::path> archives;

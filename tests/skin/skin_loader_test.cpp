@@ -13,6 +13,7 @@
 #include "skin/file_list.h"
 #include "skin/skin_layout.h"
 #include "support/error_box_recorder.h"
+#include "support/quiet_video_output.h"
 #include "support/skin_sandbox.h"
 #include "support/test_bitmap_file.h"
 
@@ -21,15 +22,6 @@ namespace {
 const char* const kPictureNames[12] = {"BkGrMn.bmp",  "TMN.bmp",      "BkGrnd.bmp", "Blocks.bmp",
                                        "BkStuff.bmp", "Font1.bmp",    "Font2.bmp",  "Numb.bmp",
                                        "Pause.bmp",   "Particle.bmp", "THS.bmp",    "EntName.bmp"};
-
-class QuietVideoOutput final : public platform::VideoOutput {
- public:
-  QuietVideoOutput() { platform::setVideoOutput(this); }
-  ~QuietVideoOutput() override { platform::setVideoOutput(nullptr); }
-  bool setMode(bool) override { return true; }
-  bool present(const uint32_t*, int) override { return true; }
-  void shutdown() override {}
-};
 
 // A whole fall-back skin: picture i is (i + 1) pixels wide so that each can be recognised.
 std::vector<ZipItem> jungleItems() {

@@ -132,6 +132,11 @@ int runGame() {
   scanSkins();
   scanMusic();
   loadConfig();
+  // A fatal box before the window exists ("Skin not found") has already ended the program; going
+  // on would only open a window to show a second box about the same missing skin.
+  if (quitting) {
+    return 0;
+  }
 
   if (!windows().createWindow(kWindowTitle, kClientWidth, kClientHeight)) {
     std::fputs(
@@ -211,8 +216,10 @@ void showFatalError(const char* text) {
 }
 
 void destroyMainWindow() {
-  // The close button and the session's quit request both arrive; the path runs once.
+  // The close button and the session's quit request both arrive; the path runs once. Before the
+  // window exists there is nothing to save or release, but the program still ends.
   if (!windowOpen) {
+    quitting = true;
     return;
   }
   windowOpen = false;

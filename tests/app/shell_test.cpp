@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ TEST_F(ShellTest, NoDisplayEndsWithCodeOne) {
   windows.canCreate = false;
   EXPECT_EQ(runGame(), 1);
   EXPECT_TRUE(windows.errorBoxes.empty());
+}
+
+TEST_F(ShellTest, MissingSkinsEndTheProgramWithOneBoxAndNoWindow) {
+  std::filesystem::remove_all(folder.root() / "Skins");
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(windows.errorBoxes, std::vector<std::string>{"Skin not found"});
+  EXPECT_TRUE(windows.title.empty());  // no window was ever created
+  EXPECT_EQ(initialised, 0);
 }
 
 TEST_F(ShellTest, RefusesAPaletteDesktopBeforeStarting) {

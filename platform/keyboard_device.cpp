@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/key_taps.h"
+
 namespace platform {
 namespace {
 
@@ -171,11 +173,22 @@ constexpr std::array<uint8_t, SDL_NUM_SCANCODES> buildCodeTable() {
 }
 constexpr std::array<uint8_t, SDL_NUM_SCANCODES> kCodeForScancode = buildCodeTable();
 
+static_assert(SDL_NUM_SCANCODES <= KeyTaps::kKeys);
+
 // SDL keeps the key states per window and clears them when the window loses the focus, so a
 // snapshot only shows keys while the game is in the foreground, as the game expects.
 class SdlKeyboard final : public KeyboardDevice {
  public:
-  bool open() override { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+  bool open() override {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+      return false;
+    }
+    // SDL forgets its watchers when video shuts down, so each open installs the watch anew.
+    taps_.clear();
+    SDL_DelEventWatch(&SdlKeyboard::watch, this);
+    SDL_AddEventWatch(&SdlKeyboard::watch, this);
+    return true;
+  }
 
   bool readState(uint8_t state[256]) override {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -184,11 +197,13 @@ class SdlKeyboard final : public KeyboardDevice {
     // The frame loop reads the keys between two event polls; pumping here makes the snapshot
     // current, including the first one after the focus returns. The events stay queued.
     SDL_PumpEvents();
+    const uint32_t now = SDL_GetTicks();
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
     std::fill(state, state + 256, uint8_t{0});
     for (int scancode = 0; scancode < count; ++scancode) {
-      const uint8_t code = keys[scancode] != 0 ? keyCodeForScancode(scancode) : 0;
+      const bool down = keys[scancode] != 0 || taps_.held(scancode, now);
+      const uint8_t code = down ? keyCodeForScancode(scancode) : 0;
       if (code != 0) {
         state[code] = 0x80;
       }
@@ -196,7 +211,18 @@ class SdlKeyboard final : public KeyboardDevice {
     return true;
   }
 
-  void close() override {}
+  void close() override { SDL_DelEventWatch(&SdlKeyboard::watch, this); }
+
+ private:
+  static int SDLCALL watch(void* self, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+      // The event's own stamp can be older than the clock the snapshot reads; take the clock.
+      static_cast<SdlKeyboard*>(self)->taps_.press(event->key.keysym.scancode, SDL_GetTicks());
+    }
+    return 0;
+  }
+
+  KeyTaps taps_;
 };
 
 SdlKeyboard sdlKeyboard;

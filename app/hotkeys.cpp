@@ -3,9 +3,11 @@
 #include <array>
 
 #include "app/screen_state.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "core/shared_state.h"
 #include "frontend/menu.h"
 #include "game/back_stuff.h"
 #include "gfx/video.h"
@@ -17,21 +19,22 @@
 namespace {
 
 void leaveForMenu() {
-  if (screenState != ScreenState::Play && screenState != ScreenState::Pause &&
-      screenState != ScreenState::HighScores) {
+  const ScreenState state = shared.screenState;
+  if (state != ScreenState::Play && state != ScreenState::Pause &&
+      state != ScreenState::HighScores) {
     return;
   }
   // Scattered while still in the old state, so the menu opens on a fresh spread of sprites.
   scatterBackStuff();
   latchHeldMenuKeys();
-  presentEnabled = 0;
+  shared.presentEnabled = 0;
   switchState(ScreenState::Menu);
 }
 
 void confirmName() {
-  if (screenState != ScreenState::EnterName) return;
+  if (shared.screenState != ScreenState::EnterName) return;
   saveNewHighScore();
-  screenState = ScreenState::HighScores;
+  shared.screenState = ScreenState::HighScores;
 }
 
 struct Hotkey {
@@ -54,7 +57,7 @@ constexpr std::array<Hotkey, 11> kHotkeys{{
     {KeyCode::Pause, togglePause},
 }};
 
-std::array<uint8_t, kHotkeys.size()> hotkeyHeld{};
+static_assert(kHotkeys.size() == kHotkeyCount);
 
 // Wraps an option into 0..last; a value read out of range from "Config.sav" comes back into
 // range at its next step, whichever way it is stepped.
@@ -70,17 +73,19 @@ void pollHotkeys() {
   Keyboard::poll();
   if (Keyboard::isDown(KeyCode::Escape)) {
     // Holding ESC where it has no meaning shuts out every other hotkey until it is released.
-    if (screenState == ScreenState::Menu || screenState == ScreenState::EnterName ||
-        screenState == ScreenState::Transition) {
+    const ScreenState state = shared.screenState;
+    if (state == ScreenState::Menu || state == ScreenState::EnterName ||
+        state == ScreenState::Transition) {
       return;
     }
-    if (!escapeHeld) {
-      escapeHeld = 1;
+    if (!menu.escapeHeld) {
+      menu.escapeHeld = 1;
       leaveForMenu();
     }
   } else {
-    escapeHeld = 0;
+    menu.escapeHeld = 0;
   }
+  std::array<uint8_t, kHotkeyCount>& hotkeyHeld = shell.hotkeyHeld;
   for (size_t i = 0; i < kHotkeys.size(); ++i) {
     if (!Keyboard::isDown(kHotkeys[i].code)) {
       hotkeyHeld[i] = 0;
@@ -94,54 +99,57 @@ void pollHotkeys() {
 }
 
 void resetHotkeyLatches() {
-  hotkeyHeld.fill(0);
-  escapeHeld = 0;
+  shell.hotkeyHeld.fill(0);
+  menu.escapeHeld = 0;
 }
 
 void togglePause() {
   Sound::play(ClickSound);
-  if (screenState == ScreenState::Play) {
-    screenState = ScreenState::Pause;
-  } else if (screenState == ScreenState::Pause) {
-    screenState = ScreenState::Play;
+  ScreenState& state = shared.screenState;
+  if (state == ScreenState::Play) {
+    state = ScreenState::Pause;
+  } else if (state == ScreenState::Pause) {
+    state = ScreenState::Play;
   }
 }
 
 void cycleAnimation(uint8_t forward) {
-  animationMode = stepWrapped(animationMode, forward, AnimationDisabled);
+  settings.animationMode = stepWrapped(settings.animationMode, forward, AnimationDisabled);
 }
 
 void cycleDifficulty() {
-  if (screenState != ScreenState::Menu && screenState != ScreenState::HighScores) return;
+  const ScreenState state = shared.screenState;
+  if (state != ScreenState::Menu && state != ScreenState::HighScores) return;
+  uint8_t& difficulty = settings.difficulty;
   difficulty = difficulty >= 3 ? 0 : static_cast<uint8_t>(difficulty + 1);
-  if (screenState == ScreenState::HighScores) loadHighScores();
+  if (state == ScreenState::HighScores) loadHighScores();
 }
 
 void toggleSound() {
-  soundOn = soundOn == 0 ? 1 : 0;
+  settings.soundOn = settings.soundOn == 0 ? 1 : 0;
 }
 
 void stepMusic(uint8_t forward) {
-  if (musicOption == MusicNone) return;
+  if (settings.musicOption == MusicNone) return;
   Music::next(forward != 0);
 }
 
 void stepMusicOption(uint8_t forward) {
-  musicOption = stepWrapped(musicOption, forward, MusicNone);
-  Music::optionChanged(musicOption, forward != 0);
+  settings.musicOption = stepWrapped(settings.musicOption, forward, MusicNone);
+  Music::optionChanged(settings.musicOption, forward != 0);
 }
 
 void toggleDisplay() {
-  setDisplayMode(fullScreen == 0 ? 1 : 0);
+  setDisplayMode(display.fullScreen == 0 ? 1 : 0);
 }
 
 void stepSkin(uint8_t forward) {
-  if (screenState != ScreenState::Menu) return;
+  if (shared.screenState != ScreenState::Menu) return;
   changeSkin(forward);
 }
 
 void showHighScores() {
-  if (screenState != ScreenState::Menu) return;
+  if (shared.screenState != ScreenState::Menu) return;
   loadHighScores();
   switchState(ScreenState::HighScores);
 }

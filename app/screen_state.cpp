@@ -1,22 +1,19 @@
 #include "app/screen_state.h"
 
+#include "core/state_records.h"
+#include "frontend/high_score_screens.h"
 #include "frontend/menu.h"
 #include "game/play_frame.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
-#include "persist/high_score_view.h"
-#include "persist/name_entry.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 
-ScreenState screenState = ScreenState::Menu;
-uint8_t presentEnabled = 1;
-ScreenState transitionTarget = ScreenState::Menu;
-int32_t openX = 0;
-int32_t openY = 0;
-uint32_t lastStepTick = 0;
+TransitionState transition;
 
 namespace {
+
+RegisteredRecord<TransitionState> registration{transition};
 
 constexpr int32_t kCentreX = 320;
 constexpr int32_t kCentreY = 240;
@@ -50,58 +47,62 @@ bool runStateFrame(ScreenState state) {
 }  // namespace
 
 void runFrame() {
-  if (screenState == ScreenState::Transition) {
+  if (shared.screenState == ScreenState::Transition) {
     transitionFrame();
   } else {
-    runStateFrame(screenState);
+    runStateFrame(shared.screenState);
   }
-  if (presentEnabled == 1) videoPresent();
+  if (shared.presentEnabled == 1) videoPresent();
 }
 
 void switchState(ScreenState target) {
   Surface& oldPicture = skinPicture(SkinPicture::OldPicture);
-  presentedPicture().Draw(oldPicture, 0, 0, windowRect.left, windowRect.top, windowRect.right,
-                          windowRect.bottom);
-  menuCursor = 0;
-  screenState = ScreenState::Transition;
-  transitionTarget = target;
+  const Rect& shown = display.windowRect;
+  presentedPicture().Draw(oldPicture, 0, 0, shown.left, shown.top, shown.right, shown.bottom);
+  menu.menuCursor = 0;
+  shared.screenState = ScreenState::Transition;
+  transition.transitionTarget = target;
   // Runs while the state already says Transition, so the play frame leaves the falling figure
   // out of the snapshot.
   runStateFrame(target);
-  backBuffer.Draw(skinPicture(SkinPicture::NewPicture), 0, 0, 0, 0, 640, 480);
-  openX = 0;
-  openY = 0;
+  display.backBuffer.Draw(skinPicture(SkinPicture::NewPicture), 0, 0, 0, 0, 640, 480);
+  transition.openX = 0;
+  transition.openY = 0;
 }
 
 void transitionFrame() {
-  presentEnabled = 1;
+  shared.presentEnabled = 1;
+  TransitionState& t = transition;
+  Surface& backBuffer = display.backBuffer;
   Surface& oldPicture = skinPicture(SkinPicture::OldPicture);
   // Bands of zero width or height (first and last steps) simply draw nothing.
-  oldPicture.Draw(backBuffer, kCentreX - openX, 0, kCentreX - openX, 0, kCentreX + openX,
-                  kCentreY - openY);
-  oldPicture.Draw(backBuffer, kCentreX - openX, kCentreY + openY, kCentreX - openX,
-                  kCentreY + openY, kCentreX + openX, 480);
-  oldPicture.Draw(backBuffer, 0, 0, 0, 0, kCentreX - openX, 480);
-  oldPicture.Draw(backBuffer, kCentreX + openX, 0, kCentreX + openX, 0, 640, 480);
+  oldPicture.Draw(backBuffer, kCentreX - t.openX, 0, kCentreX - t.openX, 0, kCentreX + t.openX,
+                  kCentreY - t.openY);
+  oldPicture.Draw(backBuffer, kCentreX - t.openX, kCentreY + t.openY, kCentreX - t.openX,
+                  kCentreY + t.openY, kCentreX + t.openX, 480);
+  oldPicture.Draw(backBuffer, 0, 0, 0, 0, kCentreX - t.openX, 480);
+  oldPicture.Draw(backBuffer, kCentreX + t.openX, 0, kCentreX + t.openX, 0, 640, 480);
 
   const uint32_t now = platform::tickCount();
-  if (now - lastStepTick > kStepInterval) {
-    openX += kGrowth;
-    lastStepTick = now;
-    if (openX > kCentreX) {
-      openX = kCentreX;
-      screenState = transitionTarget;
+  if (now - t.lastStepTick > kStepInterval) {
+    t.openX += kGrowth;
+    t.lastStepTick = now;
+    if (t.openX > kCentreX) {
+      t.openX = kCentreX;
+      shared.screenState = t.transitionTarget;
     }
-    openY += kGrowth;
-    if (openY > kCentreY) openY = kCentreY;
+    t.openY += kGrowth;
+    if (t.openY > kCentreY) t.openY = kCentreY;
   }
   skinPicture(SkinPicture::NewPicture)
-      .DrawStretched(backBuffer,
-                     Rect{kCentreX - openX, kCentreY - openY, kCentreX + openX, kCentreY + openY},
-                     Rect{0, 0, 640, 480});
+      .DrawStretched(
+          backBuffer,
+          Rect{kCentreX - t.openX, kCentreY - t.openY, kCentreX + t.openX, kCentreY + t.openY},
+          Rect{0, 0, 640, 480});
 }
 
 void pauseFrame() {
+  Surface& backBuffer = display.backBuffer;
   skinPicture(SkinPicture::PlayBackground).Draw(backBuffer, 0, 0, 0, 0, 640, 480);
   Surface& pause = skinPicture(SkinPicture::Pause);
   pause.Draw(backBuffer, skinLayout.pauseX, skinLayout.pauseY, 0, 0, pause.width(), pause.height());

@@ -6,43 +6,58 @@
 #include "app/screen_state.h"
 #include "app/startup.h"
 #include "audio/music.h"
+#include "core/report.h"
+#include "core/shared_state.h"
+#include "core/state_records.h"
 #include "gfx/video.h"
 #include "input/keyboard.h"
 #include "persist/config.h"
 #include "persist/name_entry.h"
 #include "skin/file_list.h"
 
-int32_t active = 0;
-uint8_t initialised = 0;
-int32_t desktopDepth = 0;
-int32_t desktopWidth = 0;
+ShellState shell;
 
 namespace {
+
+RegisteredRecord<ShellState> registration{shell};
+
 constexpr const char* kWindowTitle = "Quarvent v1.0";
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 480;
 // The game's own wording, kept as it has always read.
 constexpr const char* kPaletteDesktopText = "This program is not work at 256-colors mode";
 
-bool windowOpen = false;
-// Set by the first key newly pressed while the name box is open. Until then the auto-repeat of a
-// key held from the game (fast fall on Space, say) is not typing: it would fill the name.
-bool typingArmed = false;
-bool quitting = false;
-// -1 until the first decision, so the first one always reaches the window system.
-int cursorHidden = -1;
-
 platform::WindowSystem& windows() {
   return platform::windowSystem();
 }
 
+// The shell's fatal-error report: the box, and when it is dismissed the normal end of the
+// program.
+void reportFatalError(const char* text) {
+  windows().showErrorBox(text);
+  destroyMainWindow();
+}
+
+// Installed for the life of runGame; the report before it comes back afterwards.
+class FatalErrorReport {
+ public:
+  FatalErrorReport() : previous_(setFatalErrorSink(reportFatalError)) {}
+  ~FatalErrorReport() { setFatalErrorSink(previous_); }
+  FatalErrorReport(const FatalErrorReport&) = delete;
+  FatalErrorReport& operator=(const FatalErrorReport&) = delete;
+
+ private:
+  FatalErrorSink previous_;
+};
+
 void updateCursor() {
-  if (!windowOpen) {
+  ShellState& s = shell;
+  if (!s.windowOpen) {
     return;
   }
-  const int hide = (active != 0 && fullScreen != 0 && initialised == 1) ? 1 : 0;
-  if (hide != cursorHidden) {
-    cursorHidden = hide;
+  const int hide = (s.active != 0 && display.fullScreen != 0 && s.initialised == 1) ? 1 : 0;
+  if (hide != s.cursorHidden) {
+    s.cursorHidden = hide;
     windows().setCursorHidden(hide != 0);
   }
 }
@@ -50,7 +65,7 @@ void updateCursor() {
 // A repaint request: in a window the current screen is drawn again at once; in full screen the
 // loop redraws everything anyway.
 void repaint() {
-  if (initialised == 1 && fullScreen == 0 && windowOpen) {
+  if (shell.initialised == 1 && display.fullScreen == 0 && shell.windowOpen) {
     runFrame();
   }
 }
@@ -60,26 +75,26 @@ void repaint() {
 void recheckDesktop() {
   const int32_t depth = windows().desktopDepth();
   const int32_t width = windows().desktopWidth();
-  if (depth == desktopDepth && width == desktopWidth) {
+  if (depth == shell.desktopDepth && width == shell.desktopWidth) {
     return;
   }
   setDisplayMode(0);
-  desktopDepth = depth;
-  desktopWidth = width;
+  shell.desktopDepth = depth;
+  shell.desktopWidth = width;
   if (depth == 8) {
     showFatalError(kPaletteDesktopText);
   }
 }
 
 void typeCharacter(uint32_t character, bool repeat) {
-  if (screenState != ScreenState::EnterName) {
-    typingArmed = false;
+  if (shared.screenState != ScreenState::EnterName) {
+    shell.typingArmed = false;
     return;
   }
   if (!repeat) {
-    typingArmed = true;
+    shell.typingArmed = true;
   }
-  if (!typingArmed) {
+  if (!shell.typingArmed) {
     return;
   }
   if (character == 8) {
@@ -93,25 +108,25 @@ void typeCharacter(uint32_t character, bool repeat) {
 // worth saving has happened yet.
 void abandonWindow() {
   Keyboard::close();
-  if (windowOpen) {
-    windowOpen = false;
+  if (shell.windowOpen) {
+    shell.windowOpen = false;
     windows().destroyWindow();
   }
 }
 
 void runMessageLoop() {
   platform::Event event{};
-  while (!quitting) {
+  while (!shell.quitting) {
     if (windows().pollEvent(event)) {
       handleEvent(event);
       continue;
     }
-    if (active != 0 && initialised == 1) {
+    if (shell.active != 0 && shell.initialised == 1) {
       Music::poll();
       runFrame();
       pollHotkeys();
-      if (screenState != ScreenState::EnterName) {
-        typingArmed = false;
+      if (shared.screenState != ScreenState::EnterName) {
+        shell.typingArmed = false;
       }
       updateCursor();
       continue;
@@ -122,19 +137,21 @@ void runMessageLoop() {
 }  // namespace
 
 int runGame() {
-  active = 0;
-  initialised = 0;
-  quitting = false;
-  windowOpen = false;
-  cursorHidden = -1;
-  typingArmed = false;
+  ShellState& s = shell;
+  s.active = 0;
+  s.initialised = 0;
+  s.quitting = false;
+  s.windowOpen = false;
+  s.cursorHidden = -1;
+  s.typingArmed = false;
+  const FatalErrorReport report;
 
   scanSkins();
   scanMusic();
   loadConfig();
   // A fatal box before the window exists ("Skin not found") has already ended the program; going
   // on would only open a window to show a second box about the same missing skin.
-  if (quitting) {
+  if (s.quitting) {
     return 0;
   }
 
@@ -145,12 +162,12 @@ int runGame() {
         stderr);
     return 1;
   }
-  windowOpen = true;
+  s.windowOpen = true;
   windows().setTextInput(true);
 
-  desktopDepth = windows().desktopDepth();
-  desktopWidth = windows().desktopWidth();
-  if (desktopDepth == 8) {
+  s.desktopDepth = windows().desktopDepth();
+  s.desktopWidth = windows().desktopWidth();
+  if (s.desktopDepth == 8) {
     showFatalError(kPaletteDesktopText);
     return 0;
   }
@@ -162,7 +179,7 @@ int runGame() {
     abandonWindow();
     return 0;
   }
-  initialised = 1;
+  s.initialised = 1;
   updateCursor();
 
   runMessageLoop();
@@ -174,24 +191,24 @@ void handleEvent(const platform::Event& event) {
   using platform::EventType;
   switch (event.type) {
     case EventType::Deactivated:
-      active = 0;
-      if (screenState == ScreenState::Play) {
-        screenState = ScreenState::Pause;
+      shell.active = 0;
+      if (shared.screenState == ScreenState::Play) {
+        shared.screenState = ScreenState::Pause;
       }
       repaint();
       break;
     case EventType::Activated:
-      active = 1;
-      if (fullScreen == 0 && initialised == 1) {
+      shell.active = 1;
+      if (display.fullScreen == 0 && shell.initialised == 1) {
         recheckDesktop();
       }
       break;
     case EventType::Minimised:
-      active = 0;
+      shell.active = 0;
       updateWindowRect();
       break;
     case EventType::Restored:
-      active = 1;
+      shell.active = 1;
       updateWindowRect();
       break;
     case EventType::Moved:
@@ -210,26 +227,22 @@ void handleEvent(const platform::Event& event) {
   updateCursor();
 }
 
-void showFatalError(const char* text) {
-  windows().showErrorBox(text);
-  destroyMainWindow();
-}
-
 void destroyMainWindow() {
+  ShellState& s = shell;
   // The close button and the session's quit request both arrive; the path runs once. Before the
   // window exists there is nothing to save or release, but the program still ends.
-  if (!windowOpen) {
-    quitting = true;
+  if (!s.windowOpen) {
+    s.quitting = true;
     return;
   }
-  windowOpen = false;
+  s.windowOpen = false;
   saveConfig();
   shutDown();
   videoShutdown();
   windows().destroyWindow();
-  quitting = true;
+  s.quitting = true;
 }
 
 bool quitRequested() {
-  return quitting;
+  return shell.quitting;
 }

@@ -3,23 +3,29 @@
 #include "app/shell.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "core/report.h"
+#include "game/animations.h"
+#include "game/back_stuff.h"
 #include "game/cell_sprites.h"
 #include "game/particles.h"
+#include "game/rules.h"
+#include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "input/keyboard.h"
 #include "platform/window_system.h"
 #include "skin/file_list.h"
-#include "skin/skin_loader.h"
+#include "skin/skin_layout.h"
 
 bool startUp() {
-  if (!setDisplayMode(fullScreen)) return false;
+  if (!setDisplayMode(display.fullScreen)) return false;
   Keyboard::open();
   // The falling figure enters from above the game area; that part of it is never drawn.
-  for (CellSprite& sprite : figureSprites) sprite.clipAtTop = true;
+  for (CellSprite& sprite : animations.figureSprites) sprite.clipAtTop = true;
   initParticles();
   Sound::open();
   Music::start();
-  Music::load(currentMusic);
+  Music::load(catalogues.currentMusic);
   Music::play();
   return true;
 }
@@ -30,12 +36,17 @@ void shutDown() {
   Music::shutdown();
 }
 
-void releaseSkinSurfaces() {
-  for (auto& surface : skinSurfaces) {
-    if (!surface) continue;
-    surface->Destroy();
-    surface.reset();
-  }
+bool loadSkin() {
+  // Without Skin.ini the skin is unusable and the fatal box is already up: the program is ending,
+  // so nothing more is read from the archive (and no further boxes pile up).
+  if (!loadSkinLayout()) return true;
+  if (!loadSkinPictures()) return false;
+  loadFonts();
+  scatterBackStuff();
+  resetAllSprites();
+  rules.matchMarks.fill(0);
+  Sound::loadEffects();
+  return true;
 }
 
 bool setDisplayMode(uint8_t wantFullScreen) {
@@ -45,15 +56,16 @@ bool setDisplayMode(uint8_t wantFullScreen) {
     return false;
   }
   // The player's own window position is not kept across a switch.
-  if (fullScreen == 0) platform::windowSystem().centreWindow();
+  if (display.fullScreen == 0) platform::windowSystem().centreWindow();
   if (!loadSkin()) showFatalError("Error");
   return true;
 }
 
 void changeSkin(uint8_t forward) {
-  if (!skinList.first) return;
+  Catalogues& c = catalogues;
+  if (!c.skinList.first) return;
   releaseSkinSurfaces();
-  currentSkin = stepEntry(skinList, currentSkin, forward != 0);
+  c.currentSkin = stepEntry(c.skinList, c.currentSkin, forward != 0);
   if (!loadSkin()) showFatalError("Error");
 }
 

@@ -3,7 +3,9 @@
 
 bool startUp();
 void shutDown();
-void releaseSkinSurfaces();
+// Loads the whole current skin: its layout, pictures and fonts, then starts the sprites afresh
+// and loads its sounds. False only when a transition picture cannot be created.
+bool loadSkin();
 bool setDisplayMode(uint8_t wantFullScreen);
 void changeSkin(uint8_t forward);
 int32_t queryDesktopDepth();

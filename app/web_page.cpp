@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "app/hotkeys.h"
-#include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "core/shared_state.h"
 #include "gfx/video.h"
 #include "platform/window_system.h"
 
@@ -45,14 +45,14 @@ void openProductPage(const char* fragment) {
 }  // namespace
 
 void openWebPage() {
-  if (screenState != ScreenState::Menu) return;
+  if (shared.screenState != ScreenState::Menu) return;
   // A browser cannot come up over an exclusive full screen; the option stays windowed after.
-  if (fullScreen != 0) setDisplayMode(0);
+  if (display.fullScreen != 0) setDisplayMode(0);
   openProductPage("");
 }
 
 void getMoreSkins() {
   openProductPage("#skins");
-  presentEnabled = 0;
+  shared.presentEnabled = 0;
   destroyMainWindow();
 }

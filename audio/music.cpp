@@ -2,24 +2,24 @@
 
 #include <string>
 
+#include "audio/audio_state.h"
 #include "persist/settings.h"
 #include "platform/module_player.h"
 #include "skin/file_list.h"
 
 namespace {
-bool moduleLoaded = false;
-bool modulePlaying = false;
 
 void turnMusicOff() {
-  musicAvailable = false;
-  modulePlaying = false;
+  catalogues.musicAvailable = false;
+  audioState.modulePlaying = false;
 }
+
 }  // namespace
 
 namespace Music {
 
 bool start() {
-  if (!musicAvailable) return false;
+  if (!catalogues.musicAvailable) return false;
   if (!platform::modulePlayer().start()) {
     turnMusicOff();
     return false;
@@ -28,11 +28,11 @@ bool start() {
 }
 
 bool load(const FileEntry* entry) {
-  if (!musicAvailable || entry == nullptr) return false;
+  if (!catalogues.musicAvailable || entry == nullptr) return false;
   // The player holds one module at a time, so loading ends the running one at once.
-  modulePlaying = false;
-  moduleLoaded = platform::modulePlayer().loadModule("Music/" + entry->name);
-  if (!moduleLoaded) {
+  audioState.modulePlaying = false;
+  audioState.moduleLoaded = platform::modulePlayer().loadModule("Music/" + entry->name);
+  if (!audioState.moduleLoaded) {
     turnMusicOff();
     return false;
   }
@@ -40,41 +40,43 @@ bool load(const FileEntry* entry) {
 }
 
 void play() {
-  if (!musicAvailable || musicOption == MusicNone) return;
+  if (!catalogues.musicAvailable || settings.musicOption == MusicNone) return;
   platform::ModulePlayer& player = platform::modulePlayer();
-  if (modulePlaying) {
+  if (audioState.modulePlaying) {
     player.stopModule();
-    modulePlaying = false;
+    audioState.modulePlaying = false;
   }
-  if (!moduleLoaded || !player.playModule()) {
+  if (!audioState.moduleLoaded || !player.playModule()) {
     turnMusicOff();
     return;
   }
-  modulePlaying = true;
+  audioState.modulePlaying = true;
 }
 
 void stop() {
-  if (!musicAvailable || !modulePlaying) return;
+  if (!catalogues.musicAvailable || !audioState.modulePlaying) return;
   platform::modulePlayer().stopModule();
-  modulePlaying = false;
+  audioState.modulePlaying = false;
 }
 
 void poll() {
-  if (!musicAvailable || musicOption != MusicNext || !modulePlaying) return;
+  if (!catalogues.musicAvailable || settings.musicOption != MusicNext || !audioState.modulePlaying)
+    return;
   if (platform::modulePlayer().loopCount() > 0) next(true);
 }
 
 void next(bool forward) {
-  if (musicList.first == nullptr) return;
-  currentMusic = stepEntry(musicList, currentMusic, forward);
-  load(currentMusic);
+  Catalogues& c = catalogues;
+  if (c.musicList.first == nullptr) return;
+  c.currentMusic = stepEntry(c.musicList, c.currentMusic, forward);
+  load(c.currentMusic);
   play();
 }
 
 void shutdown() {
-  musicAvailable = false;
-  modulePlaying = false;
-  moduleLoaded = false;
+  catalogues.musicAvailable = false;
+  audioState.modulePlaying = false;
+  audioState.moduleLoaded = false;
   // Closing stops and frees whatever is still there; it does nothing if the player never started.
   platform::modulePlayer().close();
 }
@@ -92,7 +94,7 @@ void optionChanged(int8_t newOption, bool forward) {
 }
 
 bool playing() {
-  return modulePlaying;
+  return audioState.modulePlaying;
 }
 
 }  // namespace Music

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "audio/audio_state.h"
 #include "audio/wav.h"
-#include "gfx/video.h"
+#include "core/report.h"
 #include "persist/settings.h"
 #include "skin/archive.h"
 
@@ -37,9 +37,6 @@ constexpr int channelCount = 4 + 4 + 4 + 1;
 // Far beyond any real effect; a bigger entry is a damaged or hostile skin.
 constexpr size_t maxWaveBytes = 16u * 1024u * 1024u;
 
-bool deviceReady = false;
-SoundEffect effects[4];
-
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
@@ -63,7 +60,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 bool loadEffectFromArchive(int effect, const std::string& archivePath) {
-  if (!deviceReady) return false;
+  if (!audioState.deviceReady) return false;
   const char* entry = effectInfo[effect].file;
   makeTempFolder();
   extractEntry(archivePath, entry);
@@ -112,7 +109,7 @@ bool open() {
 }
 
 bool openDevice() {
-  if (deviceReady) return true;
+  if (audioState.deviceReady) return true;
   platform::AudioDevice& device = platform::audioDevice();
   if (!device.open()) {
     debugTrace("Error OpenAudio\n");
@@ -123,12 +120,12 @@ bool openDevice() {
     device.close();
     return false;
   }
-  deviceReady = true;
+  audioState.deviceReady = true;
   return true;
 }
 
 bool loadEffects() {
-  if (!deviceReady) return false;
+  if (!audioState.deviceReady) return false;
   const std::string skinArchive = currentSkinArchivePath();
   for (int effect = 0; effect < 4; ++effect) {
     if (loadEffectFromArchive(effect, skinArchive)) continue;
@@ -140,23 +137,24 @@ bool loadEffects() {
 }
 
 void play(int effect) {
-  if (!deviceReady || soundOn == 0 || effect < 0 || effect > 3) return;
-  effects[effect].play();
+  if (!audioState.deviceReady || settings.soundOn == 0 || effect < 0 || effect > 3) return;
+  audioState.effects[effect].play();
 }
 
 void close() {
-  for (SoundEffect& effect : effects) effect.release();
-  if (deviceReady) platform::audioDevice().close();
-  deviceReady = false;
+  for (SoundEffect& effect : audioState.effects) effect.release();
+  if (audioState.deviceReady) platform::audioDevice().close();
+  audioState.deviceReady = false;
 }
 
 bool ready() {
-  return deviceReady;
+  return audioState.deviceReady;
 }
 
 bool createEffect(int effect, const uint8_t* image, size_t length) {
-  if (!deviceReady || effect < 0 || effect > 3) return false;
-  return effects[effect].create(image, length, effectInfo[effect].copies, firstChannelOf(effect));
+  if (!audioState.deviceReady || effect < 0 || effect > 3) return false;
+  return audioState.effects[effect].create(image, length, effectInfo[effect].copies,
+                                           firstChannelOf(effect));
 }
 
 }  // namespace Sound

@@ -9,18 +9,20 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
+#include "game/animations.h"
 #include "game/back_stuff.h"
 #include "game/cell_sprites.h"
 #include "game/matching.h"
 #include "game/particles.h"
 #include "game/play_frame.h"
 #include "game/playfield.h"
+#include "game/rules.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "persist/settings.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 #include "support/fixture_skin.h"
 
 namespace {
@@ -42,15 +44,15 @@ void keepParticlesFlying() {
     p.angle = (i * 47) % 360;
     p.speed = 60 + i % 50;
     p.variantOffset = (i % 2) * l.particleWidth;
-    particleList.push_front(p);
+    animations.particleList.push_front(p);
     ++i;
   }
-  particleLastFrameOffset = (l.particleFramesY - 1) * l.particleHeight;
+  animations.particleLastFrameOffset = (l.particleFramesY - 1) * l.particleHeight;
 }
 
 // Every cell in the middle of a run, so every draw takes the animating path.
 void keepCellsAnimating() {
-  for (auto& sprite : gridSprites) {
+  for (auto& sprite : animations.gridSprites) {
     if (sprite.trigger != 50) {
       sprite.trigger = 50;
       sprite.frameStep = skinLayout.cellSize;
@@ -62,28 +64,28 @@ void setUp() {
   platform::setTickSource(readClock);
   installHeadlessVideo();
   installFixtureSkin();
-  animationMode = AnimationFull;
-  screenState = ScreenState::Play;
+  settings.animationMode = AnimationFull;
+  shared.screenState = ScreenState::Play;
   resetAllSprites();
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const auto i = static_cast<size_t>(cellIndex(column, row));
-      playfield[i] = static_cast<CellValue>(1 + (column * 5 + row * 3) % 7);
+      rules.playfield[i] = static_cast<CellValue>(1 + (column * 5 + row * 3) % 7);
     }
   }
-  figure.colours = {1, 2, 3};
-  nextFigure = {4, 5, 6};
-  for (size_t i = 0; i < backStuff.size(); ++i) {
-    backStuff[i] = BackStuff{skinLayout.gameLeft + static_cast<int32_t>(i) * 13,
-                             skinLayout.gameTop + static_cast<int32_t>(i) * 20,
-                             0,
-                             0,
-                             1,
-                             2,
-                             2,
-                             0};
+  rules.figure.colours = {1, 2, 3};
+  rules.nextFigure = {4, 5, 6};
+  for (size_t i = 0; i < animations.backStuff.size(); ++i) {
+    animations.backStuff[i] = BackStuff{skinLayout.gameLeft + static_cast<int32_t>(i) * 13,
+                                        skinLayout.gameTop + static_cast<int32_t>(i) * 20,
+                                        0,
+                                        0,
+                                        1,
+                                        2,
+                                        2,
+                                        0};
   }
-  backStuffLastFrameOffset = skinLayout.backStuffHeight;
+  animations.backStuffLastFrameOffset = skinLayout.backStuffHeight;
   initParticles();
   keepParticlesFlying();
   keepCellsAnimating();
@@ -94,25 +96,26 @@ void setUp() {
 __attribute__((noinline)) void composeFrame() {
   const SkinLayout& l = skinLayout;
   const int32_t cell = l.cellSize;
-  skinPicture(SkinPicture::PlayBackground).Draw(backBuffer, 0, 0, 0, 0, 640, 480);
+  skinPicture(SkinPicture::PlayBackground).Draw(display.backBuffer, 0, 0, 0, 0, 640, 480);
   backStuffStep(Rect{l.gameLeft, l.gameTop, l.gameRight, l.gameBottom});
   for (int i = 0; i < 3; ++i) {
-    CellSprite& sprite = figureSprites[static_cast<size_t>(i)];
+    CellSprite& sprite = animations.figureSprites[static_cast<size_t>(i)];
     placeSprite(sprite, l.gameLeft + 5 * cell, l.gameTop + i * cell,
-                figure.colours[static_cast<size_t>(i)]);
+                rules.figure.colours[static_cast<size_t>(i)]);
     drawCellSprite(sprite);
   }
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const auto i = static_cast<size_t>(cellIndex(column, row));
-      placeSprite(gridSprites[i], l.gameLeft + column * cell, l.gameTop + row * cell, playfield[i]);
-      drawCellSprite(gridSprites[i]);
+      placeSprite(animations.gridSprites[i], l.gameLeft + column * cell, l.gameTop + row * cell,
+                  rules.playfield[i]);
+      drawCellSprite(animations.gridSprites[i]);
     }
   }
   for (int i = 0; i < 3; ++i) {
-    CellSprite& sprite = previewSprites[static_cast<size_t>(i)];
+    CellSprite& sprite = animations.previewSprites[static_cast<size_t>(i)];
     placeSprite(sprite, l.newFigureX + cell / 2 + cell, l.newFigureY + cell / 2 + i * cell,
-                nextFigure[static_cast<size_t>(i)]);
+                rules.nextFigure[static_cast<size_t>(i)]);
     drawCellSprite(sprite);
   }
   particleStep();
@@ -124,7 +127,7 @@ void BM_ComposePlayFrame(benchmark::State& state) {
   for (auto _ : state) {
     now += 17;
     composeFrame();
-    benchmark::DoNotOptimize(backBuffer.pixels()[0]);
+    benchmark::DoNotOptimize(display.backBuffer.pixels()[0]);
     state.PauseTiming();
     keepParticlesFlying();
     keepCellsAnimating();
@@ -144,10 +147,10 @@ void BM_PlayFrame(benchmark::State& state) {
   for (auto _ : state) {
     now += 17;
     playFrame();
-    benchmark::DoNotOptimize(backBuffer.pixels()[0]);
+    benchmark::DoNotOptimize(display.backBuffer.pixels()[0]);
     state.PauseTiming();
-    figure.y = skinLayout.gameTop - 2 * skinLayout.cellSize;
-    screenState = ScreenState::Play;
+    rules.figure.y = skinLayout.gameTop - 2 * skinLayout.cellSize;
+    shared.screenState = ScreenState::Play;
     keepParticlesFlying();
     keepCellsAnimating();
     state.ResumeTiming();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/startup.h"
+#include "gfx/skin_art.h"
 #include "skin/file_list.h"
-#include "skin/skin_loader.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +30,8 @@ void BM_LoadSkin(benchmark::State& state, const char* skinName) {
   }
 
   releaseSkinSurfaces();
-  clearFileList(skinList);
-  currentSkin = nullptr;
+  clearFileList(catalogues.skinList);
+  catalogues.currentSkin = nullptr;
   fs::current_path(previous);
 }
 

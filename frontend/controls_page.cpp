@@ -1,14 +1,9 @@
-#include "frontend/controls_page.h"
-
 #include "frontend/menu.h"
 #include "frontend/menu_pages.h"
 #include "input/key_bindings.h"
 #include "input/key_names.h"
 #include "input/keyboard.h"
 #include "skin/skin_layout.h"
-
-uint8_t capturing = 0;
-uint8_t captureIndex = 0;
 
 namespace {
 
@@ -21,33 +16,37 @@ constexpr int kFirstRowLine = 2;
 
 void drawControlsPage() {
   const int32_t x = skinLayout.menuX;
+  const int32_t cursor = menu.menuCursor;
   drawMenuText(x, 0, "CONTROLS", false);
   for (int32_t row = 0; row < 6; ++row) {
-    bool selected = menuCursor == row;
+    bool selected = cursor == row;
     int32_t width = drawMenuText(x, kFirstRowLine + row, kBindingLabels[row], selected);
-    drawMenuText(x + width, kFirstRowLine + row, keyName(keyBindings[row]), selected);
+    drawMenuText(x + width, kFirstRowLine + row, keyName(inputState.keyBindings[row]), selected);
   }
-  drawMenuText(x, kFirstRowLine + kBackIndex, "< Back", menuCursor == kBackIndex);
+  drawMenuText(x, kFirstRowLine + kBackIndex, "< Back", cursor == kBackIndex);
 }
 
 void controlsPageReturn() {
-  if (menuCursor == kBackIndex) {
-    menuPage = 1;
-    menuCursor = 0;
-  } else if (menuCursor >= 0 && menuCursor < kBackIndex) {
-    captureIndex = static_cast<uint8_t>(menuCursor);
-    capturing = 1;
+  MenuState& m = menu;
+  if (m.menuCursor == kBackIndex) {
+    m.menuPage = 1;
+    m.menuCursor = 0;
+  } else if (m.menuCursor >= 0 && m.menuCursor < kBackIndex) {
+    m.captureIndex = static_cast<uint8_t>(m.menuCursor);
+    m.capturing = 1;
     // Shown as "_" until a key is taken.
-    keyBindings[captureIndex] = 0;
+    inputState.keyBindings[m.captureIndex] = 0;
   }
 }
 
 bool captureKey() {
+  MenuState& m = menu;
+  KeyBindings& bindings = inputState.keyBindings;
   // Ascending codes: of two keys held together the lower code wins.
   for (int code = 0; code < 256; ++code) {
     if (!Keyboard::isDown(static_cast<uint8_t>(code))) continue;
-    if (captureIndex < keyBindings.size()) keyBindings[captureIndex] = static_cast<uint8_t>(code);
-    capturing = 0;
+    if (m.captureIndex < bindings.size()) bindings[m.captureIndex] = static_cast<uint8_t>(code);
+    m.capturing = 0;
     return true;
   }
   return false;

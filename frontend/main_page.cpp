@@ -4,6 +4,7 @@
 #include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "core/shared_state.h"
 #include "frontend/menu.h"
 #include "frontend/menu_pages.h"
 #include "game/playfield.h"
@@ -27,25 +28,27 @@ enum MainLine : int32_t {
 
 // The archive's file name without its extension.
 std::string skinTitle() {
-  if (currentSkin == nullptr || currentSkin->name.size() < 4) return {};
-  return currentSkin->name.substr(0, currentSkin->name.size() - 4);
+  const FileEntry* skin = catalogues.currentSkin;
+  if (skin == nullptr || skin->name.size() < 4) return {};
+  return skin->name.substr(0, skin->name.size() - 4);
 }
 
 }  // namespace
 
 void drawMainPage() {
   const int32_t x = skinLayout.menuX;
-  auto line = [x](int32_t index, const std::string& text) {
-    drawMenuText(x, index, text.c_str(), menuCursor == index);
+  const int32_t cursor = menu.menuCursor;
+  auto line = [x, cursor](int32_t index, const std::string& text) {
+    drawMenuText(x, index, text.c_str(), cursor == index);
   };
   line(PlayLine, "Play");
   // Three pieces, each starting where the last one ended, so the number sits in its own glyphs.
-  bool levelSelected = menuCursor == LevelLine;
+  bool levelSelected = cursor == LevelLine;
   int32_t pen = x + drawMenuText(x, LevelLine, "Starting Level ( ", levelSelected);
-  pen += drawMenuText(pen, LevelLine, std::to_string(level).c_str(), levelSelected);
+  pen += drawMenuText(pen, LevelLine, std::to_string(shared.level).c_str(), levelSelected);
   drawMenuText(pen, LevelLine, " )", levelSelected);
   // A difficulty read out of range from the options file has no text.
-  if (const char* name = difficultyName(difficulty)) {
+  if (const char* name = difficultyName(settings.difficulty)) {
     line(DifficultyLine, std::string("Difficulty ( ") + name + " )");
   }
   line(OptionsLine, "Options...");
@@ -57,10 +60,10 @@ void drawMainPage() {
 }
 
 bool mainPageReturn() {
-  switch (menuCursor) {
+  switch (menu.menuCursor) {
     case PlayLine:
       startGame();
-      presentEnabled = 0;
+      shared.presentEnabled = 0;
       switchState(ScreenState::Play);
       return false;
     case LevelLine:
@@ -70,15 +73,15 @@ bool mainPageReturn() {
       cycleDifficulty();
       break;
     case OptionsLine:
-      menuPage = 1;
-      menuCursor = 0;
+      menu.menuPage = 1;
+      menu.menuCursor = 0;
       break;
     case SkinLine:
       stepSkin(1);
       break;
     case HighScoresLine:
       showHighScores();
-      presentEnabled = 0;
+      shared.presentEnabled = 0;
       break;
     case WebPageLine:
       openWebPage();
@@ -87,7 +90,7 @@ bool mainPageReturn() {
       getMoreSkins();
       break;
     case ExitLine:
-      presentEnabled = 0;
+      shared.presentEnabled = 0;
       destroyMainWindow();
       break;
     default:
@@ -97,7 +100,7 @@ bool mainPageReturn() {
 }
 
 void mainPageSide(uint8_t right) {
-  switch (menuCursor) {
+  switch (menu.menuCursor) {
     case LevelLine:
       stepStartingLevel(right);  // silent, unlike RETURN on the same line
       break;

@@ -4,27 +4,21 @@
 #include <utility>
 
 #include "audio/sound.h"
-#include "frontend/controls_page.h"
+#include "core/state_records.h"
 #include "frontend/menu_pages.h"
 #include "game/back_stuff.h"
 #include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 
-uint8_t menuPage = 0;
-int32_t menuCursor = 0;
-uint8_t escapeHeld = 0;
+MenuState menu;
 
 namespace {
 
-uint8_t returnHeld = 0;
-uint8_t upHeld = 0;
-uint8_t downHeld = 0;
-uint8_t leftHeld = 0;
-uint8_t rightHeld = 0;
+RegisteredRecord<MenuState> registration{menu};
 
 // True on the pass that first sees the key down; the flag then waits for a release.
 bool newPress(uint8_t code, uint8_t& held) {
@@ -38,17 +32,18 @@ bool newPress(uint8_t code, uint8_t& held) {
 }
 
 void escapeAction() {
-  switch (menuPage) {
+  MenuState& m = menu;
+  switch (m.menuPage) {
     case 0:
-      menuCursor = 8;  // "Exit": leaving the program still needs RETURN
+      m.menuCursor = 8;  // "Exit": leaving the program still needs RETURN
       break;
     case 1:
-      menuPage = 0;
-      menuCursor = 0;
+      m.menuPage = 0;
+      m.menuCursor = 0;
       break;
     case 2:
-      menuPage = 1;
-      menuCursor = 0;
+      m.menuPage = 1;
+      m.menuCursor = 0;
       break;
     default:
       break;
@@ -57,7 +52,7 @@ void escapeAction() {
 
 // False when the line's action ends the pass.
 bool returnAction() {
-  switch (menuPage) {
+  switch (menu.menuPage) {
     case 0:
       return mainPageReturn();
     case 1:
@@ -72,14 +67,14 @@ bool returnAction() {
 }
 
 void sideAction(uint8_t right) {
-  if (menuPage == 0) mainPageSide(right);
-  if (menuPage == 1) optionsPageSide(right);
+  if (menu.menuPage == 0) mainPageSide(right);
+  if (menu.menuPage == 1) optionsPageSide(right);
 }
 
 }  // namespace
 
 int32_t menuLastIndex() {
-  return menuPage == 0 ? 8 : 6;
+  return menu.menuPage == 0 ? 8 : 6;
 }
 
 int32_t drawMenuText(int32_t x, int line, const char* text, bool highlight) {
@@ -93,6 +88,7 @@ void playClick() {
 }
 
 void menuFrame() {
+  Surface& backBuffer = display.backBuffer;
   skinPicture(SkinPicture::MenuBackground).Draw(backBuffer, 0, 0, 0, 0, 640, 480);
   backStuffStep(Rect{0, 0, 640, 480});
   Surface& title = skinPicture(SkinPicture::MenuTitle);
@@ -104,7 +100,7 @@ void menuFrame() {
 }
 
 void drawMenu() {
-  switch (menuPage) {
+  switch (menu.menuPage) {
     case 0:
       drawMainPage();
       break;
@@ -120,53 +116,50 @@ void drawMenu() {
 }
 
 void menuInput() {
+  MenuState& m = menu;
   Keyboard::poll();
   if (Keyboard::isDown(KeyCode::Escape)) {
-    if (!escapeHeld) {
+    if (!m.escapeHeld) {
       escapeAction();
-      escapeHeld = 1;
+      m.escapeHeld = 1;
     }
   } else {
-    escapeHeld = 0;
+    m.escapeHeld = 0;
   }
   // A capture outlives the page: the key that leaves the page (ESC included) is itself taken.
-  if (capturing && !returnHeld && captureKey()) return;
+  if (m.capturing && !m.returnHeld && captureKey()) return;
   if (Keyboard::isDown(KeyCode::Return)) {
-    if (!returnHeld) {
+    if (!m.returnHeld) {
       playClick();
       // "Play" leaves the flag clear and the rest of the keys unread.
       if (!returnAction()) return;
-      returnHeld = 1;
+      m.returnHeld = 1;
     }
   } else {
-    returnHeld = 0;
+    m.returnHeld = 0;
   }
-  if (newPress(KeyCode::Up, upHeld)) {
-    menuCursor = menuCursor <= 0 ? menuLastIndex() : menuCursor - 1;
+  if (newPress(KeyCode::Up, m.upHeld)) {
+    m.menuCursor = m.menuCursor <= 0 ? menuLastIndex() : m.menuCursor - 1;
   }
-  if (newPress(KeyCode::Down, downHeld)) {
-    menuCursor = menuCursor >= menuLastIndex() ? 0 : menuCursor + 1;
+  if (newPress(KeyCode::Down, m.downHeld)) {
+    m.menuCursor = m.menuCursor >= menuLastIndex() ? 0 : m.menuCursor + 1;
   }
-  if (newPress(KeyCode::Left, leftHeld)) sideAction(0);
-  if (newPress(KeyCode::Right, rightHeld)) sideAction(1);
+  if (newPress(KeyCode::Left, m.leftHeld)) sideAction(0);
+  if (newPress(KeyCode::Right, m.rightHeld)) sideAction(1);
 }
 
 void latchHeldMenuKeys() {
-  const std::pair<uint8_t, uint8_t*> keys[] = {{KeyCode::Return, &returnHeld},
-                                               {KeyCode::Up, &upHeld},
-                                               {KeyCode::Down, &downHeld},
-                                               {KeyCode::Left, &leftHeld},
-                                               {KeyCode::Right, &rightHeld}};
+  MenuState& m = menu;
+  const std::pair<uint8_t, uint8_t*> keys[] = {{KeyCode::Return, &m.returnHeld},
+                                               {KeyCode::Up, &m.upHeld},
+                                               {KeyCode::Down, &m.downHeld},
+                                               {KeyCode::Left, &m.leftHeld},
+                                               {KeyCode::Right, &m.rightHeld}};
   for (const auto& [code, held] : keys) {
     if (Keyboard::isDown(code)) *held = 1;
   }
 }
 
 void resetMenu() {
-  menuPage = 0;
-  menuCursor = 0;
-  escapeHeld = 0;
-  returnHeld = upHeld = downHeld = leftHeld = rightHeld = 0;
-  capturing = 0;
-  captureIndex = 0;
+  menu = MenuState{};
 }

@@ -1,10 +1,24 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t menuPage;  // 0 main, 1 options, 2 controls
-extern int32_t menuCursor;
-// Shared with the ESC hotkey, so the press that leaves a game does not also act in the menu.
-extern uint8_t escapeHeld;
+// The menu's values: its page and selection, a key capture under way, and one held flag per
+// key it watches.
+struct MenuState {
+  uint8_t menuPage = 0;  // 0 main, 1 options, 2 controls
+  int32_t menuCursor = 0;
+  // Shared with the ESC hotkey, so the press that leaves a game does not also act in the menu.
+  uint8_t escapeHeld = 0;
+  uint8_t returnHeld = 0;
+  uint8_t upHeld = 0;
+  uint8_t downHeld = 0;
+  uint8_t leftHeld = 0;
+  uint8_t rightHeld = 0;
+  // 1 while the controls page waits for the key of the binding captureIndex.
+  uint8_t capturing = 0;
+  uint8_t captureIndex = 0;
+};
+
+extern MenuState menu;
 
 // Marks the menu keys that are down now as held. Called when a game or the high-score view is
 // left for the menu, so a play key still held from there (an arrow, RETURN) waits for a new

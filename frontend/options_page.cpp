@@ -26,26 +26,29 @@ constexpr int kFirstItemLine = 2;
 const char* animationText() {
   static const char* const texts[] = {"Animation ( BkStuff )", "Animation ( Blox )",
                                       "Animation ( Full )", "Animation ( Disabled )"};
-  return animationMode >= 0 && animationMode <= 3 ? texts[animationMode] : nullptr;
+  const int8_t mode = settings.animationMode;
+  return mode >= 0 && mode <= 3 ? texts[mode] : nullptr;
 }
 
 const char* musicOptionText() {
   static const char* const texts[] = {"Music Option ( Loop )", "Music Option ( Next )",
                                       "Music Option ( None )"};
-  return musicOption >= 0 && musicOption <= 2 ? texts[musicOption] : nullptr;
+  const int8_t option = settings.musicOption;
+  return option >= 0 && option <= 2 ? texts[option] : nullptr;
 }
 
 // The module's file name without its ".xm".
 std::string musicText() {
-  if (currentMusic == nullptr) return "Music ( None )";
-  const std::string& name = currentMusic->name;
+  const FileEntry* music = catalogues.currentMusic;
+  if (music == nullptr) return "Music ( None )";
+  const std::string& name = music->name;
   return "Music ( " + name.substr(0, name.size() < 3 ? 0 : name.size() - 3) + " )";
 }
 
 void item(int32_t index, const char* text) {
   // Values read out of range from the options file show no text at all.
   if (text == nullptr) return;
-  drawMenuText(skinLayout.menuX, kFirstItemLine + index, text, menuCursor == index);
+  drawMenuText(skinLayout.menuX, kFirstItemLine + index, text, menu.menuCursor == index);
 }
 
 }  // namespace
@@ -53,16 +56,16 @@ void item(int32_t index, const char* text) {
 void drawOptionsPage() {
   drawMenuText(skinLayout.menuX, 0, "OPTIONS", false);
   item(AnimationLine, animationText());
-  item(SoundLine, soundOn ? "Sound ( Activated )" : "Sound ( Disabled )");
+  item(SoundLine, settings.soundOn ? "Sound ( Activated )" : "Sound ( Disabled )");
   item(MusicLine, musicText().c_str());
   item(MusicOptionLine, musicOptionText());
-  item(DisplayLine, fullScreen ? "Display ( Full Screen )" : "Display ( Windowed )");
+  item(DisplayLine, display.fullScreen ? "Display ( Full Screen )" : "Display ( Windowed )");
   item(ControlsLine, "Controls...");
   item(BackLine, "< Back");
 }
 
 void optionsPageReturn() {
-  switch (menuCursor) {
+  switch (menu.menuCursor) {
     case AnimationLine:
       cycleAnimation(1);
       break;
@@ -79,12 +82,12 @@ void optionsPageReturn() {
       toggleDisplay();
       break;
     case ControlsLine:
-      menuPage = 2;
-      menuCursor = 0;
+      menu.menuPage = 2;
+      menu.menuCursor = 0;
       break;
     case BackLine:
-      menuPage = 0;
-      menuCursor = 0;
+      menu.menuPage = 0;
+      menu.menuCursor = 0;
       break;
     default:
       break;
@@ -92,7 +95,7 @@ void optionsPageReturn() {
 }
 
 void optionsPageSide(uint8_t right) {
-  switch (menuCursor) {
+  switch (menu.menuCursor) {
     case AnimationLine:
       playClick();
       cycleAnimation(right);

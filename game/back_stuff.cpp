@@ -1,16 +1,13 @@
 #include "game/back_stuff.h"
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
+#include "game/animations.h"
 #include "game/random.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "persist/settings.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
-
-std::array<BackStuff, kBackStuffCount> backStuff;
-uint32_t lastBackStuffTick = 0;
-int32_t backStuffLastFrameOffset = 0;
 
 namespace {
 
@@ -55,7 +52,7 @@ void step(BackStuff& s, const Rect& area, const SkinLayout& l) {
   if (s.frameCounter > s.frameDelay) {
     s.frameCounter = 0;
     s.frameOffset += l.backStuffHeight;
-    if (s.frameOffset > backStuffLastFrameOffset) s.frameOffset = 0;
+    if (s.frameOffset > animations.backStuffLastFrameOffset) s.frameOffset = 0;
   }
   s.x -= s.dx;
   s.y += s.dy;
@@ -66,8 +63,8 @@ void step(BackStuff& s, const Rect& area, const SkinLayout& l) {
 
 void scatterBackStuff() {
   const SkinLayout& l = skinLayout;
-  const bool inPlay = screenState == ScreenState::Play;
-  for (auto& s : backStuff) {
+  const bool inPlay = shared.screenState == ScreenState::Play;
+  for (auto& s : animations.backStuff) {
     if (inPlay) {
       s.x = l.gameLeft + randomBelow(l.gameRight - l.gameLeft);
       s.y = l.gameTop + randomBelow(l.gameBottom - l.gameTop);
@@ -81,21 +78,23 @@ void scatterBackStuff() {
     s.frameDelay = frameDelay();
     s.frameCounter = 0;
   }
-  backStuffLastFrameOffset = (l.backStuffFramesY - 1) * l.backStuffHeight;
+  animations.backStuffLastFrameOffset = (l.backStuffFramesY - 1) * l.backStuffHeight;
 }
 
 void backStuffStep(const Rect& area) {
-  if (animationMode != AnimationBkStuff && animationMode != AnimationFull) return;
+  const int8_t mode = settings.animationMode;
+  if (mode != AnimationBkStuff && mode != AnimationFull) return;
   const SkinLayout& l = skinLayout;
   Surface& picture = skinPicture(SkinPicture::BackStuff);
   picture.SetClip(area.left, area.top, area.right, area.bottom);
   const uint32_t now = platform::tickCount();
-  if (now - lastBackStuffTick > kStepInterval) {
-    lastBackStuffTick = now;
-    for (auto& s : backStuff) step(s, area, l);
+  Animations& a = animations;
+  if (now - a.lastBackStuffTick > kStepInterval) {
+    a.lastBackStuffTick = now;
+    for (auto& s : a.backStuff) step(s, area, l);
   }
-  for (const auto& s : backStuff) {
-    picture.DrawClipped(backBuffer, s.x, s.y, s.variantOffset, s.frameOffset,
+  for (const auto& s : a.backStuff) {
+    picture.DrawClipped(display.backBuffer, s.x, s.y, s.variantOffset, s.frameOffset,
                         s.variantOffset + l.backStuffWidth, s.frameOffset + l.backStuffHeight);
   }
 }

@@ -16,9 +16,6 @@ struct BackStuff {
 };
 
 constexpr int kBackStuffCount = 17;
-extern std::array<BackStuff, kBackStuffCount> backStuff;
-extern uint32_t lastBackStuffTick;
-extern int32_t backStuffLastFrameOffset;
 
 void scatterBackStuff();
 // Moves and draws the background sprites inside the area (game area or whole picture).

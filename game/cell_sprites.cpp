@@ -1,15 +1,12 @@
 #include "game/cell_sprites.h"
 
+#include "game/animations.h"
 #include "game/random.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "persist/settings.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
-
-std::array<CellSprite, 3> figureSprites;
-std::array<CellSprite, 3> previewSprites;
-std::array<CellSprite, kCellCount> gridSprites;
 
 namespace {
 
@@ -18,7 +15,7 @@ constexpr uint32_t kRunInterval = 50;
 constexpr uint32_t kSwingInterval = 150;
 
 bool cellAnimationOn() {
-  return animationMode == AnimationBlox || animationMode == AnimationFull;
+  return settings.animationMode == AnimationBlox || settings.animationMode == AnimationFull;
 }
 
 // Idle sprites draw a fresh number every step; the one that happens to draw 50 starts playing.
@@ -72,9 +69,9 @@ void resetSpriteAnimation(CellSprite& sprite) {
 }
 
 void resetAllSprites() {
-  for (auto& sprite : figureSprites) resetSpriteAnimation(sprite);
-  for (auto& sprite : previewSprites) resetSpriteAnimation(sprite);
-  for (auto& sprite : gridSprites) resetSpriteAnimation(sprite);
+  for (auto& sprite : animations.figureSprites) resetSpriteAnimation(sprite);
+  for (auto& sprite : animations.previewSprites) resetSpriteAnimation(sprite);
+  for (auto& sprite : animations.gridSprites) resetSpriteAnimation(sprite);
 }
 
 void drawCellSprite(CellSprite& sprite) {
@@ -91,6 +88,6 @@ void drawCellSprite(CellSprite& sprite) {
   }
   // A cell wholly above the edge leaves an empty or inverted rectangle, which draws nothing.
   skinPicture(SkinPicture::Blocks)
-      .Draw(backBuffer, sprite.x, sprite.y, sprite.frameOffset, top, sprite.frameOffset + cellSize,
-            sprite.colourOffset + cellSize);
+      .Draw(display.backBuffer, sprite.x, sprite.y, sprite.frameOffset, top,
+            sprite.frameOffset + cellSize, sprite.colourOffset + cellSize);
 }

@@ -16,10 +16,6 @@ struct CellSprite {
   bool clipAtTop = false;
 };
 
-extern std::array<CellSprite, 3> figureSprites;
-extern std::array<CellSprite, 3> previewSprites;
-extern std::array<CellSprite, kCellCount> gridSprites;
-
 void placeSprite(CellSprite& sprite, int32_t x, int32_t y, CellValue colour);
 void resetSpriteAnimation(CellSprite& sprite);
 // Applies resetSpriteAnimation to every sprite of the three sets.

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "app/screen_state.h"
 #include "audio/sound.h"
+#include "core/shared_state.h"
 #include "game/matching.h"
+#include "game/rules.h"
 #include "input/key_bindings.h"
 #include "input/keyboard.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
-
-uint8_t fallStep = 1;
-uint16_t gravityInterval = 60;
-PlayControl playControl;
 
 namespace {
 
@@ -26,10 +23,10 @@ uint8_t fastFallStep() {
 
 // Both fast-fall keys are read every frame, outside the repeat delay.
 void fastFallKeys() {
-  PlayControl& c = playControl;
+  PlayControl& c = rules.playControl;
   if (bindingDown(Binding::Drop)) {
     if (!c.dropHeld) {
-      fallStep = fastFallStep();
+      rules.fallStep = fastFallStep();
       c.dropHeld = true;
     }
   } else {
@@ -38,11 +35,11 @@ void fastFallKeys() {
   }
   if (bindingDown(Binding::MoveDown)) {
     if (!c.moveDownHeld) {
-      fallStep = fastFallStep();
+      rules.fallStep = fastFallStep();
       c.moveDownHeld = true;
     }
   } else if (c.moveDownHeld) {
-    fallStep = static_cast<uint8_t>(level);
+    rules.fallStep = static_cast<uint8_t>(shared.level);
     c.moveDownHeld = false;
   }
 }
@@ -50,7 +47,7 @@ void fastFallKeys() {
 // One command per pass, in a fixed precedence; a pass that only notices a release does nothing
 // else, which players feel as the short pause after letting go of a key.
 void timedCommand() {
-  PlayControl& c = playControl;
+  PlayControl& c = rules.playControl;
   const int32_t cell = skinLayout.cellSize;
   if (bindingDown(Binding::RotateLeft)) {
     c.repeatDelay = kRepeatDelay;
@@ -69,7 +66,7 @@ void timedCommand() {
     c.repeatDelay = 0;
     c.rotateRightHeld = false;
   } else if (bindingDown(Binding::MoveLeft)) {
-    figure.x -= cell;
+    rules.figure.x -= cell;
     c.repeatDelay = kRepeatDelay;
     c.moveLeftHeld = true;
     figureCollides(CollisionReaction::UndoMoveLeft);
@@ -77,7 +74,7 @@ void timedCommand() {
     c.repeatDelay = 0;
     c.moveLeftHeld = false;
   } else if (bindingDown(Binding::MoveRight)) {
-    figure.x += cell;
+    rules.figure.x += cell;
     c.repeatDelay = kRepeatDelay;
     c.moveRightHeld = true;
     figureCollides(CollisionReaction::UndoMoveRight);
@@ -104,22 +101,22 @@ bool cellCollides(int32_t px, int32_t py) {
   const int32_t below = rowAt(py) + 1;
   // Above the grid (a top cell two cell heights up) there is nothing to hit.
   if (below < 0 || column < 0 || column >= kColumns || below >= kRows) return false;
-  return playfield[cellIndex(column, below)] != kEmpty;
+  return rules.playfield[cellIndex(column, below)] != kEmpty;
 }
 
 }  // namespace
 
 void rotateFigureLeft() {
-  playControl.colourCopy = figure.colours;
-  const auto [top, middle, bottom] = figure.colours;
-  figure.colours = {middle, bottom, top};
+  rules.playControl.colourCopy = rules.figure.colours;
+  const auto [top, middle, bottom] = rules.figure.colours;
+  rules.figure.colours = {middle, bottom, top};
   Sound::play(RotateSound);
 }
 
 void rotateFigureRight() {
-  playControl.colourCopy = figure.colours;
-  const auto [top, middle, bottom] = figure.colours;
-  figure.colours = {bottom, top, middle};
+  rules.playControl.colourCopy = rules.figure.colours;
+  const auto [top, middle, bottom] = rules.figure.colours;
+  rules.figure.colours = {bottom, top, middle};
   Sound::play(RotateSound);
 }
 
@@ -127,38 +124,38 @@ void playInput() {
   Keyboard::poll();
   fastFallKeys();
   const uint32_t now = platform::tickCount();
-  if (now - playControl.lastInputTick <= playControl.repeatDelay) return;
-  playControl.lastInputTick = now;
+  if (now - rules.playControl.lastInputTick <= rules.playControl.repeatDelay) return;
+  rules.playControl.lastInputTick = now;
   timedCommand();
 }
 
 void gravityStep() {
   const uint32_t now = platform::tickCount();
-  if (now - playControl.lastGravityTick <= gravityInterval) return;
-  playControl.lastGravityTick = now;
-  if (screenState == ScreenState::Play) {
-    figure.y += fallStep;
+  if (now - rules.playControl.lastGravityTick <= rules.gravityInterval) return;
+  rules.playControl.lastGravityTick = now;
+  if (shared.screenState == ScreenState::Play) {
+    rules.figure.y += rules.fallStep;
     figureCollides(CollisionReaction::Land);
   }
-  if (removal.running) removal.slideOffset += std::max<int32_t>(fallStep, 5);
+  if (rules.removal.running) rules.removal.slideOffset += std::max<int32_t>(rules.fallStep, 5);
 }
 
 bool figureCollides(CollisionReaction reaction) {
   const int32_t cell = skinLayout.cellSize;
   for (int i = 0; i < 3; ++i) {
-    if (!cellCollides(figure.x, figure.y + i * cell)) continue;
+    if (!cellCollides(rules.figure.x, rules.figure.y + i * cell)) continue;
     switch (reaction) {
       case CollisionReaction::UndoMoveLeft:
-        figure.x += cell;
+        rules.figure.x += cell;
         break;
       case CollisionReaction::UndoMoveRight:
-        figure.x -= cell;
+        rules.figure.x -= cell;
         break;
       case CollisionReaction::Land:
         landFigure();
         break;
       case CollisionReaction::UndoRotation:
-        figure.colours = playControl.colourCopy;
+        rules.figure.colours = rules.playControl.colourCopy;
         break;
     }
     return true;
@@ -167,12 +164,12 @@ bool figureCollides(CollisionReaction reaction) {
 }
 
 void landFigure() {
-  const int32_t column = columnAt(figure.x);
+  const int32_t column = columnAt(rules.figure.x);
   for (int i = 0; i < 3; ++i) {
-    const int32_t row = rowAt(figure.y + i * skinLayout.cellSize);
+    const int32_t row = rowAt(rules.figure.y + i * skinLayout.cellSize);
     // Only a landing that ends the game has cells above the grid; they are simply lost.
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns) continue;
-    playfield[cellIndex(column, row)] = figure.colours[i];
+    rules.playfield[cellIndex(column, row)] = rules.figure.colours[i];
   }
   Sound::play(FellSound);
   findMatches();

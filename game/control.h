@@ -6,10 +6,6 @@
 
 enum class CollisionReaction : uint8_t { UndoMoveLeft, UndoMoveRight, Land, UndoRotation };
 
-// Pixels per gravity step: the level normally, the cell size during a fast fall.
-extern uint8_t fallStep;
-extern uint16_t gravityInterval;
-
 // Timers, latches and the rotation copy of the play commands. A new game keeps them.
 struct PlayControl {
   uint32_t lastGravityTick = 0;
@@ -24,7 +20,6 @@ struct PlayControl {
   bool moveRightHeld = false;
   std::array<CellValue, 3> colourCopy{};
 };
-extern PlayControl playControl;
 
 constexpr uint32_t kRepeatDelay = 130;
 

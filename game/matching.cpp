@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "audio/sound.h"
+#include "game/animations.h"
 #include "game/cell_sprites.h"
-#include "game/control.h"
 #include "game/particles.h"
+#include "game/rules.h"
 #include "skin/skin_layout.h"
-
-std::array<uint8_t, kCellCount> matchMarks{};
-uint8_t removedCellCount = 0;
-RemovalStep removal;
 
 namespace {
 
 CellValue cellAt(int column, int row) {
-  return playfield[cellIndex(column, row)];
+  return rules.playfield[cellIndex(column, row)];
 }
 
 // Compared as plain bytes on purpose: cells already marked 255 and still waiting for their row's
@@ -23,9 +20,9 @@ CellValue cellAt(int column, int row) {
 void markTriple(int c1, int r1, int c2, int r2, int c3, int r3) {
   const CellValue value = cellAt(c1, r1);
   if (value == kEmpty || cellAt(c2, r2) != value || cellAt(c3, r3) != value) return;
-  matchMarks[cellIndex(c1, r1)] = 1;
-  matchMarks[cellIndex(c2, r2)] = 1;
-  matchMarks[cellIndex(c3, r3)] = 1;
+  rules.matchMarks[cellIndex(c1, r1)] = 1;
+  rules.matchMarks[cellIndex(c2, r2)] = 1;
+  rules.matchMarks[cellIndex(c3, r3)] = 1;
 }
 
 void searchRuns() {
@@ -47,7 +44,7 @@ void drawGridCell(int column, int row, int32_t offset) {
   const CellValue value = cellAt(column, row);
   if (value == kEmpty || value == kMarked) return;
   const SkinLayout& s = skinLayout;
-  CellSprite& sprite = gridSprites[cellIndex(column, row)];
+  CellSprite& sprite = animations.gridSprites[cellIndex(column, row)];
   placeSprite(sprite, s.gameLeft + column * s.cellSize, s.gameTop + row * s.cellSize + offset,
               value);
   drawCellSprite(sprite);
@@ -57,33 +54,33 @@ bool startRemoval() {
   for (int row = 0; row < kRows; ++row) {
     bool found = false;
     for (int column = 0; column < kColumns; ++column) {
-      removal.columns[column] = cellAt(column, row) == kMarked;
-      found = found || removal.columns[column];
+      rules.removal.columns[column] = cellAt(column, row) == kMarked;
+      found = found || rules.removal.columns[column];
     }
     if (found) {
-      removal.row = static_cast<uint8_t>(row);
-      removal.slideOffset = std::max<int32_t>(fallStep, 5);
-      removal.running = true;
+      rules.removal.row = static_cast<uint8_t>(row);
+      rules.removal.slideOffset = std::max<int32_t>(rules.fallStep, 5);
+      rules.removal.running = true;
       return true;
     }
   }
-  removal.columns.fill(false);
+  rules.removal.columns.fill(false);
   return false;
 }
 
 void finishRemoval() {
   for (int column = 0; column < kColumns; ++column) {
-    if (!removal.columns[column]) continue;
-    for (int row = removal.row; row >= 1; --row) {
-      playfield[cellIndex(column, row)] = cellAt(column, row - 1);
+    if (!rules.removal.columns[column]) continue;
+    for (int row = rules.removal.row; row >= 1; --row) {
+      rules.playfield[cellIndex(column, row)] = cellAt(column, row - 1);
     }
-    playfield[cellIndex(column, 0)] = kEmpty;
+    rules.playfield[cellIndex(column, 0)] = kEmpty;
   }
-  removal.columns.fill(false);
+  rules.removal.columns.fill(false);
   findMatches();
-  removal.row = 0;
-  removal.running = false;
-  removal.slideOffset = fallStep;
+  rules.removal.row = 0;
+  rules.removal.running = false;
+  rules.removal.slideOffset = rules.fallStep;
 }
 
 }  // namespace
@@ -94,34 +91,35 @@ void findMatches() {
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const int index = cellIndex(column, row);
-      if (matchMarks[index] == 0) continue;
+      if (rules.matchMarks[index] == 0) continue;
       // The line counter runs across calls and games: every third removed cell makes a line.
-      if (++removedCellCount >= 3) {
-        --linesToLevel;
-        pointsWaiting += 9;
-        removedCellCount = 0;
+      if (++rules.removedCellCount >= 3) {
+        --rules.linesToLevel;
+        rules.pointsWaiting += 9;
+        rules.removedCellCount = 0;
       }
       ++removedNow;
-      playfield[index] = kMarked;
+      rules.playfield[index] = kMarked;
       burstAt(column, row);
-      matchMarks[index] = 0;
+      rules.matchMarks[index] = 0;
     }
   }
   if (removedNow > 0) Sound::play(CrushSound);
-  pointsWaiting += removedNow;
+  rules.pointsWaiting += removedNow;
 }
 
 void removalStep() {
-  if (removal.running || startRemoval()) {
+  if (rules.removal.running || startRemoval()) {
     const int32_t cell = skinLayout.cellSize;
     for (int column = 0; column < kColumns; ++column) {
-      if (!removal.columns[column]) continue;
-      for (int row = 0; row < removal.row; ++row) drawGridCell(column, row, removal.slideOffset);
+      if (!rules.removal.columns[column]) continue;
+      for (int row = 0; row < rules.removal.row; ++row)
+        drawGridCell(column, row, rules.removal.slideOffset);
     }
-    if (removal.slideOffset > cell - fallStep) finishRemoval();
+    if (rules.removal.slideOffset > cell - rules.fallStep) finishRemoval();
   }
   for (int column = 0; column < kColumns; ++column) {
-    const int first = removal.columns[column] ? removal.row : 0;
+    const int first = rules.removal.columns[column] ? rules.removal.row : 0;
     for (int row = first; row < kRows; ++row) drawGridCell(column, row, 0);
   }
 }

@@ -4,27 +4,18 @@
 
 #include "game/playfield.h"
 
-extern std::array<uint8_t, kCellCount> matchMarks;
-extern int32_t score;
-extern int32_t pointsWaiting;
-// Removed cells since the last line; never reset, not even by a new game.
-extern uint8_t removedCellCount;
-extern int32_t linesToLevel;
-
 struct RemovalStep {
   bool running = false;
   uint8_t row = 0;
   std::array<bool, kColumns> columns{};
   int32_t slideOffset = 0;
 };
-extern RemovalStep removal;
 
 constexpr int32_t kMaxShownScore = 99999;
 constexpr uint32_t kScoreCountInterval = 50;
 struct ScoreCounter {
   uint32_t lastTick = 0;
 };
-extern ScoreCounter scoreCounter;
 
 // Marks and counts every run of three or more in rows 3 to 17.
 void findMatches();

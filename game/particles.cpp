@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "game/animations.h"
 #include "game/random.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
-
-std::list<Particle> particleList;
-uint32_t lastParticleTick = 0;
-int32_t particleLastFrameOffset = 0;
 
 namespace {
 
@@ -43,7 +40,7 @@ bool outsideGameArea(const Particle& p, const SkinLayout& l) {
 }  // namespace
 
 void initParticles() {
-  particleList.clear();
+  animations.particleList.clear();
 }
 
 void burstAt(int column, int row) {
@@ -57,38 +54,39 @@ void burstAt(int column, int row) {
     p.x = p.startX = x;
     p.y = p.startY = y;
     p.variantOffset = randomBelow(l.particleFramesX + 1) * l.particleWidth;
-    particleList.push_front(p);
+    animations.particleList.push_front(p);
   }
-  particleLastFrameOffset = (l.particleFramesY - 1) * l.particleHeight;
+  animations.particleLastFrameOffset = (l.particleFramesY - 1) * l.particleHeight;
 }
 
 void particleStep() {
-  if (particleList.empty()) return;
+  Animations& a = animations;
+  if (a.particleList.empty()) return;
   const uint32_t now = platform::tickCount();
-  const bool due = now - lastParticleTick > kStepInterval;
-  if (due) lastParticleTick = now;
+  const bool due = now - a.lastParticleTick > kStepInterval;
+  if (due) a.lastParticleTick = now;
   const SkinLayout& l = skinLayout;
   Surface& picture = skinPicture(SkinPicture::Particle);
   // Particles fly only inside the game area; the clipped copy cuts them at its edges.
   picture.SetClip(l.gameLeft, l.gameTop, l.gameRight, l.gameBottom);
-  for (auto it = particleList.begin(); it != particleList.end();) {
+  for (auto it = a.particleList.begin(); it != a.particleList.end();) {
     Particle& p = *it;
     if (due) {
       ++p.age;
       p.frameOffset += l.particleHeight;
-      if (p.frameOffset > particleLastFrameOffset) p.frameOffset = 0;
+      if (p.frameOffset > a.particleLastFrameOffset) p.frameOffset = 0;
     }
     move(p);
     if (outsideGameArea(p, l)) {
-      it = particleList.erase(it);
+      it = a.particleList.erase(it);
       continue;
     }
-    picture.DrawClipped(backBuffer, p.x, p.y, p.variantOffset, p.frameOffset,
+    picture.DrawClipped(display.backBuffer, p.x, p.y, p.variantOffset, p.frameOffset,
                         p.variantOffset + l.particleWidth, p.frameOffset + l.particleHeight);
     ++it;
   }
 }
 
 int particleCount() {
-  return static_cast<int>(particleList.size());
+  return static_cast<int>(animations.particleList.size());
 }

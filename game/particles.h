@@ -14,11 +14,6 @@ struct Particle {
   int32_t age = 0;  // particle steps since the start
 };
 
-// Newest first. Particles of one game fly on into the next until they leave the game area.
-extern std::list<Particle> particleList;
-extern uint32_t lastParticleTick;
-extern int32_t particleLastFrameOffset;
-
 void initParticles();
 // Seven particles thrown from a grid cell.
 void burstAt(int column, int row);

@@ -2,43 +2,39 @@
 
 #include <algorithm>
 
+#include "core/shared_state.h"
+#include "game/animations.h"
 #include "game/back_stuff.h"
 #include "game/cell_sprites.h"
-#include "game/control.h"
-#include "game/matching.h"
 #include "game/random.h"
+#include "game/rules.h"
 #include "persist/name_entry.h"
 #include "persist/settings.h"
 #include "platform/clock.h"
 #include "skin/skin_layout.h"
 
-Playfield playfield{};
-Figure figure;
-std::array<CellValue, 3> nextFigure{};
-int8_t level = 1;
-
 int colourCount() {
   // "Blocks.bmp" has seven colour rows; a damaged "Config.sav" may hold a larger difficulty,
   // which must not make colours without a picture (or, past 250, the removal mark itself).
-  return std::min(4 + static_cast<int>(difficulty), 7);
+  return std::min(4 + static_cast<int>(settings.difficulty), 7);
 }
 
 void startGame() {
   resetNameEntry();
-  playfield.fill(kEmpty);
+  rules.playfield.fill(kEmpty);
   spawnFigure(0);
   spawnFigure(1);
-  fallStep = static_cast<uint8_t>(level);
-  score = 0;
-  pointsWaiting = 0;
-  linesToLevel = 50;
-  gravityInterval = 60;
+  rules.fallStep = static_cast<uint8_t>(shared.level);
+  shared.score = 0;
+  rules.pointsWaiting = 0;
+  rules.linesToLevel = 50;
+  rules.gravityInterval = 60;
   scatterBackStuff();
 }
 
 bool rowTwoOccupied() {
   for (int column = 0; column < kColumns; ++column) {
-    if (playfield[cellIndex(column, 2)] != kEmpty) return true;
+    if (rules.playfield[cellIndex(column, 2)] != kEmpty) return true;
   }
   return false;
 }
@@ -48,16 +44,18 @@ void spawnFigure(int n) {
     endGame();
     return;
   }
-  fallStep = static_cast<uint8_t>(level);
+  rules.fallStep = static_cast<uint8_t>(shared.level);
   const int32_t cell = skinLayout.cellSize;
+  Figure& figure = rules.figure;
   figure.x = skinLayout.gameLeft + 5 * cell;
   figure.y = skinLayout.gameTop - 2 * cell;
   // Both figures of a new game are drawn in the same millisecond; n keeps their seeds apart.
   seedRandom(platform::tickCount() + static_cast<uint32_t>(n));
-  figure.colours = nextFigure;
+  figure.colours = rules.nextFigure;
   for (int i = 0; i < 3; ++i) {
-    nextFigure[i] = static_cast<CellValue>(1 + randomBelow(colourCount()));
-    placeSprite(previewSprites[i], previewCellX(), previewCellY(i), nextFigure[i]);
+    CellValue& next = rules.nextFigure[i];
+    next = static_cast<CellValue>(1 + randomBelow(colourCount()));
+    placeSprite(animations.previewSprites[i], previewCellX(), previewCellY(i), next);
   }
 }
 

@@ -25,12 +25,6 @@ struct Figure {
   int32_t y = 0;                       // pixels, moves by the fall step
 };
 
-extern Playfield playfield;
-extern Figure figure;
-extern std::array<CellValue, 3> nextFigure;
-// 1 to 10: both the menu's starting level and the running game's level.
-extern int8_t level;
-
 int colourCount();  // 4 + difficulty
 void startGame();
 // Ends the game when row 2 holds anything; otherwise brings the next figure in (n: 0 or 1).

@@ -1,14 +1,14 @@
 #include "game/random.h"
 
-uint32_t randomState = 1;
+#include "game/rules.h"
 
 void seedRandom(uint32_t seed) {
-  randomState = seed;
+  rules.randomState = seed;
 }
 
 int32_t nextRandom() {
-  randomState = randomState * 214013u + 2531011u;
-  return static_cast<int32_t>((randomState >> 16) & 0x7FFFu);
+  rules.randomState = rules.randomState * 214013u + 2531011u;
+  return static_cast<int32_t>((rules.randomState >> 16) & 0x7FFFu);
 }
 
 int32_t randomBelow(int32_t n) {

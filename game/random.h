@@ -2,8 +2,8 @@
 #include <cstdint>
 
 // The one pseudo-random generator of the program (figures, cell animations, particles,
-// background sprites all draw from it). State 1 at start; seeded at every new figure.
-extern uint32_t randomState;
+// background sprites all draw from it). Its state (GameRules::randomState) is 1 at start and
+// seeded at every new figure.
 
 void seedRandom(uint32_t seed);
 // Next value, 0 to 32767.

@@ -1,9 +1,9 @@
 #include <cstdio>
 
 #include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 
 void drawNumber(int32_t x, int32_t y, int32_t value) {
   char text[16];
@@ -17,6 +17,6 @@ void drawNumber(int32_t x, int32_t y, int32_t value) {
     const char c = text[i];
     if (c < '0' || c > '9') continue;  // the minus sign takes a cell but has no picture
     const int32_t left = (c - '0') * width;
-    strip.Draw(backBuffer, pen, y, left, 0, left + width, height);
+    strip.Draw(display.backBuffer, pen, y, left, 0, left + width, height);
   }
 }

@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "core/report.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "platform/files.h"
 #include "skin/archive.h"
-#include "skin/skin_loader.h"
-
-BitmapFont font1;
-BitmapFont font2;
 
 namespace {
 
@@ -58,7 +55,7 @@ void loadFont(const char* fileName, BitmapFont& font) {
 }
 
 const BitmapFont& fontFor(bool highlight) {
-  return highlight ? font1 : font2;
+  return highlight ? skinArt.font1 : skinArt.font2;
 }
 
 // The glyphs of the text that drawText would draw, in order.
@@ -98,8 +95,8 @@ bool parseFontWidths(const uint8_t* data, size_t size, BitmapFont& font) {
 }
 
 void loadFonts() {
-  loadFont("Font1.fs", font1);
-  loadFont("Font2.fs", font2);
+  loadFont("Font1.fs", skinArt.font1);
+  loadFont("Font2.fs", skinArt.font2);
 }
 
 int32_t drawText(int32_t x, int32_t y, const char* text, int32_t count, bool highlight) {
@@ -114,8 +111,8 @@ int32_t drawText(int32_t x, int32_t y, const char* text, int32_t count, bool hig
     // garbage width list from building rectangles that do not fit in 32 bits.
     if (left >= 0 && right > left && right <= picture.width() && fitsInt32(destination) &&
         fitsInt32(destination + (right - left))) {
-      picture.Draw(backBuffer, static_cast<int32_t>(destination), y, static_cast<int32_t>(left), 0,
-                   static_cast<int32_t>(right), picture.height());
+      picture.Draw(display.backBuffer, static_cast<int32_t>(destination), y,
+                   static_cast<int32_t>(left), 0, static_cast<int32_t>(right), picture.height());
     }
     pen += static_cast<uint32_t>(font.width[glyph]);
   });

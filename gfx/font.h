@@ -10,14 +10,13 @@ struct BitmapFont {
   std::array<int32_t, kGlyphCount> offset{};
 };
 
-// Font1 is the highlight font, Font2 the normal one.
-extern BitmapFont font1;
-extern BitmapFont font2;
-
 // Parses a ".fs" width list into the font; false when it yields fewer than 94 widths.
 bool parseFontWidths(const uint8_t* data, size_t size, BitmapFont& font);
+// Reads "Font1.fs" and "Font2.fs" of the current skin ("Skins/Space.zip" as the fall-back) into
+// the skin's two fonts (see SkinArt).
 void loadFonts();
 
+// Text in Font1 (highlight) or Font2 onto the back buffer; returns the width drawn.
 int32_t drawText(int32_t x, int32_t y, const char* text, int32_t count, bool highlight);
 int32_t drawTextCentred(int32_t x, int32_t y, const char* text, int32_t count, bool highlight);
 // A signed decimal number from the digit strip, centred on x.

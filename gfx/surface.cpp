@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-#include "app/shell.h"
-#include "gfx/video.h"
+#include "core/report.h"
 #include "platform/bitmap.h"
 #include "skin/archive.h"
 
@@ -32,6 +32,26 @@ bool fits(const Copy& c, int32_t sourceWidth, int32_t sourceHeight, int32_t dest
 uint64_t lastGeneration = 0;
 
 }  // namespace
+
+Surface::Surface(Surface&& other) noexcept {
+  *this = std::move(other);
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this == &other) return *this;
+  pixels_ = std::move(other.pixels_);
+  tracker_ = std::move(other.tracker_);
+  width_ = other.width_;
+  height_ = other.height_;
+  colourKey_ = other.colourKey_;
+  clip_ = other.clip_;
+  sourceName_ = std::move(other.sourceName_);
+  // Both get a new version: a frame that remembered either address as its background must not
+  // take the other picture (or the empty one) for it.
+  changed();
+  other.Destroy();
+  return *this;
+}
 
 void Surface::changed() {
   generation_ = ++lastGeneration;

@@ -25,6 +25,9 @@ class Surface {
   Surface() = default;
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
+  // Hands the picture over and leaves the source empty.
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
 
   // Size form: a blank picture; clears the source name.
   bool Create(int32_t width, int32_t height, bool colourKey);

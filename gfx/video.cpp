@@ -3,56 +3,47 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/report.h"
+#include "core/state_records.h"
 #include "platform/video_output.h"
 
-Surface backBuffer;
-// The picture on the display is whatever was presented last, so it is kept here. That makes
-// windowRect the whole frame, {0, 0, 640, 480}, in both modes, and the snapshot at the start of a
-// screen transition is exactly what the player saw. A window keeps its last picture itself; then
-// the copy is made only when presentedPicture asks for it, not at every present (a whole-frame
-// copy at 60 frames a second is a good part of the game's processor time).
-Surface primarySurface;
-uint8_t fullScreen = 1;
-Rect windowRect{0, 0, 640, 480};
+// The picture on the display is whatever was presented last, so it is kept in primarySurface.
+// That makes windowRect the whole frame, {0, 0, 640, 480}, in both modes, and the snapshot at the
+// start of a screen transition is exactly what the player saw. A window keeps its last picture
+// itself; then the copy is made only when presentedPicture asks for it, not at every present (a
+// whole-frame copy at 60 frames a second is a good part of the game's processor time).
+Display display;
 
 namespace {
-TraceSink traceSink = nullptr;
-// primarySurface lags behind the display until presentedPicture brings it up to date.
-bool primaryBehind = false;
+RegisteredRecord<Display> registration{display};
 constexpr Rect kFrameRect{0, 0, platform::kFrameWidth, platform::kFrameHeight};
 }  // namespace
 
-void debugTrace(const char* line) {
-  if (traceSink != nullptr && line != nullptr) traceSink(line);
-}
-
-void setTraceSink(TraceSink sink) {
-  traceSink = sink;
-}
-
 bool videoInit() {
-  primaryBehind = false;
-  primarySurface.Destroy();
-  primarySurface.SetClip(0, 0, 640, 480);
-  backBuffer.Destroy();
-  backBuffer.SetClip(0, 0, 640, 480);
+  Display& d = display;
+  d.primaryBehind = false;
+  d.primarySurface.Destroy();
+  d.primarySurface.SetClip(0, 0, 640, 480);
+  d.backBuffer.Destroy();
+  d.backBuffer.SetClip(0, 0, 640, 480);
   return true;
 }
 
 bool videoSetMode(bool wantFullScreen) {
-  fullScreen = wantFullScreen ? 1 : 0;
-  primaryBehind = false;
-  backBuffer.Destroy();
-  primarySurface.Destroy();
+  Display& d = display;
+  d.fullScreen = wantFullScreen ? 1 : 0;
+  d.primaryBehind = false;
+  d.backBuffer.Destroy();
+  d.primarySurface.Destroy();
   if (!platform::videoOutput().setMode(wantFullScreen)) {
     debugTrace(wantFullScreen ? "Error SetDisplayMode\n" : "Error SetCooperativeLevel\n");
     return false;
   }
-  windowRect = kFrameRect;
+  d.windowRect = kFrameRect;
   // A failed back buffer shows the fatal box inside Create; the switch itself still succeeds.
-  backBuffer.Create(platform::kFrameWidth, platform::kFrameHeight, false);
-  backBuffer.trackChanges();
-  if (!primarySurface.Create(platform::kFrameWidth, platform::kFrameHeight, false)) {
+  d.backBuffer.Create(platform::kFrameWidth, platform::kFrameHeight, false);
+  d.backBuffer.trackChanges();
+  if (!d.primarySurface.Create(platform::kFrameWidth, platform::kFrameHeight, false)) {
     debugTrace("Error CreateSurface primarySurface\n");
     return false;
   }
@@ -60,13 +51,14 @@ bool videoSetMode(bool wantFullScreen) {
 }
 
 void videoPresent() {
-  if (backBuffer.empty()) return;
+  Display& d = display;
+  if (d.backBuffer.empty()) return;
   platform::VideoOutput& output = platform::videoOutput();
-  const Surface& frame = backBuffer;
+  const Surface& frame = d.backBuffer;
   static std::vector<Rect> changedTiles;
   static std::vector<platform::FrameRect> changedRects;
   // A refused present loses that frame only; the next frame is composed anew.
-  if (backBuffer.takeChangedTiles(changedTiles)) {
+  if (d.backBuffer.takeChangedTiles(changedTiles)) {
     changedRects.clear();
     for (const Rect& r : changedTiles) {
       changedRects.push_back(
@@ -77,35 +69,38 @@ void videoPresent() {
   } else {
     output.present(frame.pixels(), frame.width());
   }
-  primaryBehind = !primarySurface.empty() && output.keepsLastPicture();
-  if (!primarySurface.empty() && !primaryBehind) {
+  d.primaryBehind = !d.primarySurface.empty() && output.keepsLastPicture();
+  if (!d.primarySurface.empty() && !d.primaryBehind) {
     std::copy_n(frame.pixels(), platform::kFrameWidth * platform::kFrameHeight,
-                primarySurface.pixels());
+                d.primarySurface.pixels());
   }
 }
 
 Surface& presentedPicture() {
-  if (primaryBehind) {
-    primaryBehind = false;
+  Display& d = display;
+  if (d.primaryBehind) {
+    d.primaryBehind = false;
     // Should the window have lost it meanwhile, the frame composed last is the best stand-in.
-    if (!platform::videoOutput().copyLastPicture(primarySurface.pixels(), primarySurface.width()) &&
-        !backBuffer.empty()) {
-      const Surface& frame = backBuffer;
+    if (!platform::videoOutput().copyLastPicture(d.primarySurface.pixels(),
+                                                 d.primarySurface.width()) &&
+        !d.backBuffer.empty()) {
+      const Surface& frame = d.backBuffer;
       std::copy_n(frame.pixels(), platform::kFrameWidth * platform::kFrameHeight,
-                  primarySurface.pixels());
+                  d.primarySurface.pixels());
     }
   }
-  return primarySurface;
+  return d.primarySurface;
 }
 
 // The present always fills the whole frame of primarySurface, wherever the window is.
 void updateWindowRect() {
-  windowRect = kFrameRect;
+  display.windowRect = kFrameRect;
 }
 
 void videoShutdown() {
-  primaryBehind = false;
-  backBuffer.Destroy();
-  primarySurface.Destroy();
+  Display& d = display;
+  d.primaryBehind = false;
+  d.backBuffer.Destroy();
+  d.primarySurface.Destroy();
   platform::videoOutput().shutdown();
 }

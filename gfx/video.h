@@ -1,16 +1,22 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "gfx/surface.h"
 
-// The composed frame, and the picture last shown on the display.
-extern Surface backBuffer;
-extern Surface primarySurface;
-// 1 = full screen, 0 = window. Stored by videoSetMode whatever its outcome.
-extern uint8_t fullScreen;
-// The area of primarySurface that holds the visible picture.
-extern Rect windowRect;
+// The video device's values.
+struct Display {
+  // The composed frame, and the picture last shown on the display.
+  Surface backBuffer;
+  Surface primarySurface;
+  // 1 = full screen, 0 = window. Stored by videoSetMode whatever its outcome.
+  uint8_t fullScreen = 1;
+  // The area of primarySurface that holds the visible picture.
+  Rect windowRect{0, 0, 640, 480};
+  // primarySurface lags behind the display until presentedPicture brings it up to date.
+  bool primaryBehind = false;
+};
+
+extern Display display;
 
 bool videoInit();
 bool videoSetMode(bool wantFullScreen);
@@ -19,8 +25,3 @@ void videoPresent();
 Surface& presentedPicture();
 void updateWindowRect();
 void videoShutdown();
-
-// Diagnostic sink; discards its text unless a sink is installed (tests, debugging).
-void debugTrace(const char* line);
-using TraceSink = void (*)(const char* line);
-void setTraceSink(TraceSink sink);

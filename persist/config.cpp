@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "gfx/video.h"
-#include "input/key_bindings.h"
+#include "input/input_state.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 #include "skin/file_list.h"
@@ -34,18 +34,19 @@ bool readSigned(FILE* file, int8_t& value) {
 // Field by field, in file order; the first field the file does not hold whole ends the reading
 // and it and everything after it keep their defaults.
 void readFields(FILE* file, std::array<char, kSkinNameSize + 1>& skinName) {
-  if (!readSigned(file, animationMode)) return;
-  if (!readByte(file, configReserved)) return;
-  if (!readByte(file, difficulty)) return;
-  if (!readByte(file, soundOn)) return;
-  if (!readSigned(file, musicOption)) return;
-  if (!readByte(file, fullScreen)) return;
+  Settings& s = settings;
+  if (!readSigned(file, s.animationMode)) return;
+  if (!readByte(file, s.configReserved)) return;
+  if (!readByte(file, s.difficulty)) return;
+  if (!readByte(file, s.soundOn)) return;
+  if (!readSigned(file, s.musicOption)) return;
+  if (!readByte(file, display.fullScreen)) return;
   std::array<char, kSkinNameSize + 1> name{};
   if (std::fread(name.data(), 1, kSkinNameSize, file) != kSkinNameSize) return;
   skinName = name;  // the extra byte keeps an unterminated name terminated
   KeyBindings bindings{};
   if (std::fread(bindings.data(), 1, bindings.size(), file) != bindings.size()) return;
-  keyBindings = bindings;
+  inputState.keyBindings = bindings;
 }
 
 }  // namespace
@@ -62,18 +63,20 @@ void loadConfig() {
 
 void saveConfig() {
   std::array<uint8_t, kConfigFileSize> record{};
-  record[0] = static_cast<uint8_t>(animationMode);
-  record[1] = configReserved;
-  record[2] = difficulty;
-  record[3] = soundOn;
-  record[4] = static_cast<uint8_t>(musicOption);
-  record[5] = fullScreen;
+  const Settings& s = settings;
+  record[0] = static_cast<uint8_t>(s.animationMode);
+  record[1] = s.configReserved;
+  record[2] = s.difficulty;
+  record[3] = s.soundOn;
+  record[4] = static_cast<uint8_t>(s.musicOption);
+  record[5] = display.fullScreen;
   // Without a skin catalogue the name field stays all zeros.
-  if (currentSkin != nullptr) {
-    size_t length = std::min(currentSkin->name.size(), kSkinNameSize - 1);
-    std::memcpy(record.data() + kSkinNameOffset, currentSkin->name.data(), length);
+  if (const FileEntry* skin = catalogues.currentSkin) {
+    size_t length = std::min(skin->name.size(), kSkinNameSize - 1);
+    std::memcpy(record.data() + kSkinNameOffset, skin->name.data(), length);
   }
-  std::memcpy(record.data() + kBindingsOffset, keyBindings.data(), keyBindings.size());
+  const KeyBindings& bindings = inputState.keyBindings;
+  std::memcpy(record.data() + kBindingsOffset, bindings.data(), bindings.size());
 
   // Replaced, never rewritten in place: a crash or a full disk in the middle of the write must
   // not leave a cut-off options file behind.

@@ -5,17 +5,18 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/matching.h"
-#include "game/playfield.h"
+#include "core/shared_state.h"
+#include "core/state_records.h"
 #include "persist/high_score_file.h"
 #include "persist/name_entry.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 
-HighScoreTable highScores;
-uint8_t markedRow = 0;
+ScoreTables scoreTables;
 
 namespace {
+
+RegisteredRecord<ScoreTables> registration{scoreTables};
 
 constexpr const char* kScoresFolder = "Scores";
 
@@ -45,7 +46,8 @@ size_t highScoreNameLength(const HighScoreEntry& entry) {
 }
 
 void resetHighScores() {
-  markedRow = 0;
+  scoreTables.markedRow = 0;
+  HighScoreTable& highScores = scoreTables.highScores;
   for (size_t i = 0; i < highScores.size(); ++i) {
     HighScoreEntry& entry = highScores[i];
     entry = HighScoreEntry{};
@@ -56,6 +58,7 @@ void resetHighScores() {
 }
 
 void sortHighScores() {
+  HighScoreTable& highScores = scoreTables.highScores;
   // This exchange scheme, run exactly so, decides where equal scores end up; keep it as it is.
   for (size_t i = 0; i < highScores.size(); ++i) {
     for (size_t j = 0; j < highScores.size(); ++j) {
@@ -65,11 +68,12 @@ void sortHighScores() {
 }
 
 void insertHighScore(int32_t newScore, uint8_t newLevel, const char* typedName) {
+  HighScoreTable& highScores = scoreTables.highScores;
   sortHighScores();
   size_t slot = 0;
   while (slot < highScores.size() && newScore < highScores[slot].score) ++slot;
   if (slot == highScores.size()) return;
-  markedRow = static_cast<uint8_t>(slot);
+  scoreTables.markedRow = static_cast<uint8_t>(slot);
   for (size_t k = highScores.size() - 1; k > slot; --k)
     takeResult(highScores[k], highScores[k - 1]);
   HighScoreEntry& entry = highScores[slot];
@@ -84,28 +88,30 @@ void insertHighScore(int32_t newScore, uint8_t newLevel, const char* typedName) 
 
 void loadHighScores() {
   resetHighScores();
-  const char* path = highScoreFileName(difficulty);
+  const char* path = highScoreFileName(settings.difficulty);
   if (path == nullptr) return;
   HighScoreFileBytes bytes{};
   // A short file cannot be told apart from a torn write, so it counts as no file at all.
   if (!readFileRecord(path, bytes.data(), bytes.size())) return;
-  highScores = decodeHighScores(bytes);
+  scoreTables.highScores = decodeHighScores(bytes);
 }
 
 bool highScoreQualifies() {
   loadHighScores();
   sortHighScores();
+  const HighScoreTable& highScores = scoreTables.highScores;
   return std::any_of(highScores.begin(), highScores.end(),
-                     [](const HighScoreEntry& entry) { return score >= entry.score; });
+                     [](const HighScoreEntry& entry) { return shared.score >= entry.score; });
 }
 
 void saveNewHighScore() {
   loadHighScores();
-  insertHighScore(score, static_cast<uint8_t>(level), nameBuffer.text.data());
-  const char* path = highScoreFileName(difficulty);
+  insertHighScore(shared.score, static_cast<uint8_t>(shared.level),
+                  scoreTables.nameBuffer.text.data());
+  const char* path = highScoreFileName(settings.difficulty);
   if (path == nullptr) return;
   std::error_code ignored;
   std::filesystem::create_directory(kScoresFolder, ignored);
-  const HighScoreFileBytes bytes = encodeHighScores(highScores);
+  const HighScoreFileBytes bytes = encodeHighScores(scoreTables.highScores);
   platform::replaceFile(path, bytes.data(), bytes.size());
 }

@@ -1,14 +1,15 @@
 #include "persist/settings.h"
 
-#include "game/playfield.h"
+#include "core/shared_state.h"
+#include "core/state_records.h"
 #include "gfx/video.h"
-#include "input/key_bindings.h"
+#include "input/input_state.h"
 
-int8_t animationMode = AnimationFull;
-uint8_t configReserved = 0;
-uint8_t difficulty = 0;
-uint8_t soundOn = 1;
-int8_t musicOption = MusicNext;
+Settings settings;
+
+namespace {
+RegisteredRecord<Settings> registration{settings};
+}  // namespace
 
 const char* difficultyName(uint8_t value) {
   static const char* const names[] = {"Very Easy", "Easy", "Hard", "Very Hard"};
@@ -16,19 +17,15 @@ const char* difficultyName(uint8_t value) {
 }
 
 void resetSettings() {
-  animationMode = AnimationFull;
-  configReserved = 0;
-  difficulty = 0;
-  soundOn = 1;
-  musicOption = MusicNext;
-  fullScreen = 1;
-  keyBindings = kDefaultKeyBindings;
+  settings = Settings{};
+  display.fullScreen = 1;
+  inputState.keyBindings = kDefaultKeyBindings;
 }
 
 void stepStartingLevel(uint8_t up) {
   // Worked in int so a level pushed past the int8 range by a long game cannot overflow here.
-  int next = level + (up ? 1 : -1);
+  int next = shared.level + (up ? 1 : -1);
   if (next > 10) next = 1;
   if (next < 1) next = 10;
-  level = static_cast<int8_t>(next);
+  shared.level = static_cast<int8_t>(next);
 }

@@ -1,14 +1,6 @@
 #pragma once
 #include <cstdint>
 
-// The player's options: changed in place by the menu and the hotkeys, saved in "Config.sav" at
-// the end of the program. Values read from a file are kept as they are, even out of range.
-extern int8_t animationMode;  // 0 BkStuff, 1 Blox, 2 Full, 3 Disabled
-extern uint8_t configReserved;
-extern uint8_t difficulty;  // 0 Very Easy, 1 Easy, 2 Hard, 3 Very Hard
-extern uint8_t soundOn;
-extern int8_t musicOption;  // 0 Loop, 1 Next, 2 None
-
 enum AnimationMode : int8_t {
   AnimationBkStuff = 0,
   AnimationBlox = 1,
@@ -16,6 +8,20 @@ enum AnimationMode : int8_t {
   AnimationDisabled = 3
 };
 enum MusicOption : int8_t { MusicLoop = 0, MusicNext = 1, MusicNone = 2 };
+
+// The player's options: changed in place by the menu and the hotkeys, saved in "Config.sav" at
+// the end of the program. Values read from a file are kept as they are, even out of range. The
+// display mode and the key bindings are options too; they live with their subsystems
+// (Display::fullScreen, InputState::keyBindings).
+struct Settings {
+  int8_t animationMode = AnimationFull;  // 0 BkStuff, 1 Blox, 2 Full, 3 Disabled
+  uint8_t configReserved = 0;
+  uint8_t difficulty = 0;  // 0 Very Easy, 1 Easy, 2 Hard, 3 Very Hard
+  uint8_t soundOn = 1;
+  int8_t musicOption = MusicNext;  // 0 Loop, 1 Next, 2 None
+};
+
+extern Settings settings;
 
 // "Very Easy" ... "Very Hard"; nullptr for a value above 3.
 const char* difficultyName(uint8_t value);

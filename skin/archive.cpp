@@ -2,16 +2,13 @@
 
 #include <cstring>
 
-#include "app/shell.h"
+#include "core/report.h"
 #include "platform/files.h"
 #include "platform/zip_archive.h"
 #include "skin/file_list.h"
-
-std::string tempFolder;
+#include "skin/skin_files.h"
 
 namespace {
-
-bool tempFolderAccepted = false;
 
 bool hasExtension(const char* name, const char* extension) {
   size_t nameLength = std::strlen(name);
@@ -29,10 +26,11 @@ bool plainEntryName(const char* name) {
 }  // namespace
 
 bool makeTempFolder() {
-  tempFolder =
+  SkinFiles& files = skinFiles;
+  files.tempFolder =
       platform::systemTempPath() + "/Quarvent-" + std::to_string(platform::currentUserId());
-  tempFolderAccepted = platform::makePrivateFolder(tempFolder);
-  return tempFolderAccepted;
+  files.tempFolderAccepted = platform::makePrivateFolder(files.tempFolder);
+  return files.tempFolderAccepted;
 }
 
 uint64_t entrySizeLimit(const char* entryName) {
@@ -55,12 +53,13 @@ void extractEntry(const std::string& archivePath, const char* entryName) {
 }
 
 std::string extractedPath(const char* entryName) {
-  if (!tempFolderAccepted || !plainEntryName(entryName)) return std::string();
-  return tempFolder + "/" + entryName;
+  if (!skinFiles.tempFolderAccepted || !plainEntryName(entryName)) return std::string();
+  return skinFiles.tempFolder + "/" + entryName;
 }
 
 std::string currentSkinArchivePath() {
-  return currentSkin ? "Skins/" + currentSkin->name : std::string("Skins/");
+  const FileEntry* skin = catalogues.currentSkin;
+  return skin ? "Skins/" + skin->name : std::string("Skins/");
 }
 
 bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,

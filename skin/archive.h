@@ -4,18 +4,15 @@
 
 #include "platform/bitmap.h"
 
-// Our own folder under the system's temporary path, "Quarvent-" plus the user id; entries are
-// extracted there one at a time and deleted after reading.
-extern std::string tempFolder;
-
-// Builds tempFolder and creates it (mode 0700). False when the folder is not a real folder of
-// ours closed to everyone else: nothing is extracted then.
+// Builds the extraction folder's path (see SkinFiles) and creates it (mode 0700). False when the
+// folder is not a real folder of ours closed to everyone else: nothing is extracted then.
 bool makeTempFolder();
-// Writes one entry of a zip archive, matched with its case, into tempFolder, replacing an older
-// file. A missing or damaged archive, or a missing, folder or oversized entry, leaves no file.
+// Writes one entry of a zip archive, matched with its case, into the extraction folder, replacing
+// an older file. A missing or damaged archive, or a missing, folder or oversized entry, leaves no
+// file.
 void extractEntry(const std::string& archivePath, const char* entryName);
-// tempFolder + "/" + entryName; empty while tempFolder is refused, so that no caller reads a
-// file someone else put there.
+// The extraction folder + "/" + entryName; empty while the folder is refused, so that no caller
+// reads a file someone else put there.
 std::string extractedPath(const char* entryName);
 // "Skins/" + the current skin's file name.
 std::string currentSkinArchivePath();

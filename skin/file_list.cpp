@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/shell.h"
+#include "core/report.h"
+#include "core/state_records.h"
 #include "platform/files.h"
 
-FileList skinList;
-FileList musicList;
-FileEntry* currentSkin = nullptr;
-FileEntry* currentMusic = nullptr;
-bool musicAvailable = false;
+Catalogues catalogues;
 
 namespace {
+
+RegisteredRecord<Catalogues> registration{catalogues};
 
 // Alphabetical without regard to case, as the folder listings of the game's first home came.
 bool listedBefore(const std::string& a, const std::string& b) {
@@ -31,17 +30,29 @@ void fillFromFolder(FileList& list, const char* folder, const char* extension) {
   for (const std::string& name : names) addFileName(list, name);
 }
 
-// The catalogues live for the whole run and are freed when the program ends.
-struct CatalogueRelease {
-  ~CatalogueRelease() {
-    clearFileList(skinList);
-    clearFileList(musicList);
-    currentSkin = nullptr;
-    currentMusic = nullptr;
-  }
-} catalogueRelease;
-
 }  // namespace
+
+FileList::~FileList() {
+  clearFileList(*this);
+}
+
+FileList::FileList(FileList&& other) noexcept
+    : first(other.first), last(other.last), count(other.count) {
+  other.first = other.last = nullptr;
+  other.count = 0;
+}
+
+FileList& FileList::operator=(FileList&& other) noexcept {
+  if (this != &other) {
+    clearFileList(*this);
+    first = other.first;
+    last = other.last;
+    count = other.count;
+    other.first = other.last = nullptr;
+    other.count = 0;
+  }
+  return *this;
+}
 
 void addFileName(FileList& list, const std::string& name) {
   auto* entry = new FileEntry{name, list.first, nullptr};
@@ -58,7 +69,8 @@ void clearFileList(FileList& list) {
     delete entry;
     entry = next;
   }
-  list = FileList{};
+  list.first = list.last = nullptr;
+  list.count = 0;
 }
 
 FileEntry* stepEntry(const FileList& list, FileEntry* current, bool forward) {
@@ -68,29 +80,32 @@ FileEntry* stepEntry(const FileList& list, FileEntry* current, bool forward) {
 }
 
 void scanSkins() {
-  currentSkin = nullptr;
-  fillFromFolder(skinList, "Skins", ".zip");
-  if (!skinList.first) {
+  Catalogues& c = catalogues;
+  c.currentSkin = nullptr;
+  fillFromFolder(c.skinList, "Skins", ".zip");
+  if (!c.skinList.first) {
     showFatalError("Skin not found");
     return;
   }
   // The configuration load picks the saved skin; until then the first one stands.
-  currentSkin = skinList.first;
+  c.currentSkin = c.skinList.first;
 }
 
 void scanMusic() {
-  currentMusic = nullptr;
-  fillFromFolder(musicList, "Music", ".xm");
-  musicAvailable = musicList.first != nullptr;
-  currentMusic = musicList.first;
+  Catalogues& c = catalogues;
+  c.currentMusic = nullptr;
+  fillFromFolder(c.musicList, "Music", ".xm");
+  c.musicAvailable = c.musicList.first != nullptr;
+  c.currentMusic = c.musicList.first;
 }
 
 void selectSkin(const char* savedName) {
-  currentSkin = skinList.first;
+  Catalogues& c = catalogues;
+  c.currentSkin = c.skinList.first;
   if (!savedName) return;
-  for (FileEntry* entry = skinList.first; entry; entry = entry->next) {
+  for (FileEntry* entry = c.skinList.first; entry; entry = entry->next) {
     if (strcasecmp(entry->name.c_str(), savedName) == 0) {
-      currentSkin = entry;
+      c.currentSkin = entry;
       return;
     }
   }

@@ -10,10 +10,18 @@ struct FileEntry {
   FileEntry* previous = nullptr;  // the entry added after this one
 };
 
+// Owns its entries; moving a list hands them over and leaves the source empty.
 struct FileList {
   FileEntry* first = nullptr;
   FileEntry* last = nullptr;
   size_t count = 0;
+
+  FileList() = default;
+  ~FileList();
+  FileList(FileList&& other) noexcept;
+  FileList& operator=(FileList&& other) noexcept;
+  FileList(const FileList&) = delete;
+  FileList& operator=(const FileList&) = delete;
 };
 
 void addFileName(FileList& list, const std::string& name);
@@ -21,11 +29,17 @@ void clearFileList(FileList& list);
 // Forward: next, or first after the end. Backward: previous, or last before the start.
 FileEntry* stepEntry(const FileList& list, FileEntry* current, bool forward);
 
-extern FileList skinList;
-extern FileList musicList;
-extern FileEntry* currentSkin;
-extern FileEntry* currentMusic;
-extern bool musicAvailable;
+// The skins and modules found on disk, and the one of each in use.
+struct Catalogues {
+  FileList skinList;
+  FileList musicList;
+  FileEntry* currentSkin = nullptr;
+  FileEntry* currentMusic = nullptr;
+  // False when "Music" holds no module, and for the rest of the run once the player failed.
+  bool musicAvailable = false;
+};
+
+extern Catalogues catalogues;
 
 void scanSkins();
 void scanMusic();

@@ -5,10 +5,9 @@
 
 #include "platform/files.h"
 #include "skin/archive.h"
+#include "skin/skin_files.h"
 
 namespace {
-
-std::vector<char> iniText;
 
 char foldCase(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -24,8 +23,8 @@ bool equalNoCase(const char* a, const char* b, size_t length) {
 // Where the body of the first section called `name` begins (just after its ']'), or -1. A header
 // without ']' runs to the end of the file and so has no body.
 long long findSectionBody(const char* name) {
-  const char* text = iniText.data();
-  size_t size = iniText.size();
+  const char* text = skinFiles.iniText.data();
+  size_t size = skinFiles.iniText.size();
   size_t nameLength = std::strlen(name);
   // Headers opened before the same ']' share it, so each byte is looked at once however many
   // '[' a damaged file holds.
@@ -51,8 +50,8 @@ bool isBlank(char c) {
 // Like strtol with base 10 on the text up to the next line feed; out-of-range values stick to the
 // 32-bit limits, as the game's long was 32 bits wide.
 int32_t readValue(size_t position) {
-  const char* text = iniText.data();
-  size_t size = iniText.size();
+  const char* text = skinFiles.iniText.data();
+  size_t size = skinFiles.iniText.size();
   while (position < size && isBlank(text[position])) ++position;
   bool negative = false;
   if (position < size && (text[position] == '+' || text[position] == '-')) {
@@ -73,22 +72,22 @@ int32_t readValue(size_t position) {
 
 bool skinIniLoad(const char* path) {
   std::vector<uint8_t> data;
-  iniText.clear();
+  skinFiles.iniText.clear();
   if (!path || !platform::readWholeFile(path, kTextEntryLimit, data)) return false;
-  iniText.assign(data.begin(), data.end());
+  skinFiles.iniText.assign(data.begin(), data.end());
   return true;
 }
 
 void skinIniLoadText(const char* text, size_t size) {
-  iniText.assign(text, text + size);
+  skinFiles.iniText.assign(text, text + size);
 }
 
 int32_t skinIniGetInt(const char* section, const char* key) {
   if (!section || !key) return 0;
   long long body = findSectionBody(section);
   if (body < 0) return 0;
-  const char* text = iniText.data();
-  size_t size = iniText.size();
+  const char* text = skinFiles.iniText.data();
+  size_t size = skinFiles.iniText.size();
   size_t keyLength = std::strlen(key);
   size_t candidate = static_cast<size_t>(body);
   for (;;) {
@@ -104,6 +103,6 @@ int32_t skinIniGetInt(const char* section, const char* key) {
 }
 
 void skinIniUnload() {
-  iniText.clear();
-  iniText.shrink_to_fit();
+  skinFiles.iniText.clear();
+  skinFiles.iniText.shrink_to_fit();
 }

@@ -1,6 +1,7 @@
 #include "skin/skin_layout.h"
 
-#include "app/shell.h"
+#include "core/report.h"
+#include "core/state_records.h"
 #include "platform/files.h"
 #include "skin/archive.h"
 #include "skin/skin_ini.h"
@@ -8,6 +9,8 @@
 SkinLayout skinLayout;
 
 namespace {
+
+RegisteredRecord<SkinLayout> registration{skinLayout};
 
 constexpr int32_t kMinCellSize = 10;
 constexpr int32_t kMaxCellSize = 25;

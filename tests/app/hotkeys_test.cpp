@@ -13,6 +13,7 @@
 #include "persist/settings.h"
 #include "platform/window_system.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "support/fake_window_system.h"
 #include "support/fixture_skin.h"
 #include "support/skin_sandbox.h"
+#include "support/state_names.h"
 
 using platform::EventType;
 

@@ -8,7 +8,6 @@
 #include "app/hotkeys.h"
 #include "app/screen_state.h"
 #include "audio/sound.h"
-#include "frontend/controls_page.h"
 #include "frontend/menu.h"
 #include "game/control.h"
 #include "game/playfield.h"
@@ -19,6 +18,7 @@
 #include "support/recording_audio.h"
 #include "support/rules_fixture.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 #include "support/wave_builder.h"
 
 namespace {

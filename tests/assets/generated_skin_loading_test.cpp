@@ -8,14 +8,15 @@
 #include "app/startup.h"
 #include "audio/sound.h"
 #include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "platform/video_output.h"
 #include "skin/file_list.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 #include "support/error_box_recorder.h"
 #include "support/quiet_video_output.h"
 #include "support/recording_audio.h"
 #include "support/skin_sandbox.h"
+#include "support/state_names.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/module_player.h"
 #include "skin/file_list.h"
 #include "support/scoped_env.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 #include "support/tiny_xm.h"
 #include "support/wave_builder.h"

@@ -9,6 +9,7 @@
 #include "persist/settings.h"
 #include "skin/file_list.h"
 #include "support/fake_module_player.h"
+#include "support/state_names.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "skin/file_list.h"
 #include "support/recording_audio.h"
 #include "support/scoped_env.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 #include "support/wave_builder.h"
 

@@ -6,6 +6,7 @@
 
 #include "persist/settings.h"
 #include "support/recording_audio.h"
+#include "support/state_names.h"
 #include "support/wave_builder.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/hotkeys.h"
-#include "app/screen_state.h"
-#include "frontend/controls_page.h"
+#include "core/shared_state.h"
 #include "game/playfield.h"
 #include "input/key_bindings.h"
 #include "input/key_codes.h"
 #include "persist/settings.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "game/cell_sprites.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "persist/settings.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 #include "support/fake_clock.h"
 #include "support/fixture_skin.h"
+#include "support/state_names.h"
 
 namespace {
 

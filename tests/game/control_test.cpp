@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
 #include "game/matching.h"
 #include "input/key_codes.h"
 #include "support/fake_clock.h"
 #include "support/rules_fixture.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

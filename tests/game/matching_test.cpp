@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
 #include "game/control.h"
 #include "support/fake_clock.h"
 #include "support/rules_fixture.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "game/particles.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 #include "support/fake_clock.h"
 #include "support/fixture_skin.h"
+#include "support/state_names.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
 #include "game/back_stuff.h"
 #include "game/cell_sprites.h"
 #include "game/control.h"
@@ -20,6 +20,7 @@
 #include "support/fake_clock.h"
 #include "support/fixture_skin.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 
 namespace {
 

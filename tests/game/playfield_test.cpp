@@ -2,12 +2,13 @@
 
 #include <set>
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
 #include "game/control.h"
 #include "game/matching.h"
 #include "persist/settings.h"
 #include "support/fake_clock.h"
 #include "support/rules_fixture.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/state_names.h"
+
 TEST(Random, FirstValuesFromTheStartStateAreTheWellKnownSequence) {
   seedRandom(1);
   for (int32_t expected : {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}) {

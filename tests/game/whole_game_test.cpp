@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
 #include "game/control.h"
 #include "game/matching.h"
 #include "input/key_codes.h"
@@ -16,6 +16,7 @@
 #include "support/fake_clock.h"
 #include "support/rules_fixture.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
 #include "support/fixture_skin.h"
+#include "support/state_names.h"
 
 namespace {
 

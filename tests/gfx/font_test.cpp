@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "skin/file_list.h"
-#include "skin/skin_loader.h"
 #include "support/case_name.h"
 #include "support/error_box_recorder.h"
 #include "support/skin_sandbox.h"
+#include "support/state_names.h"
 
 namespace {
 

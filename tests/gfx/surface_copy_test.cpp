@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report.h"
 #include "gfx/surface.h"
 #include "gfx/video.h"
 #include "support/temp_directory.h"

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/report.h"
 #include "gfx/video.h"
 #include "platform/video_output.h"
+#include "support/state_names.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "input/key_codes.h"
 #include "support/scripted_keyboard.h"
+#include "support/state_names.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "input/key_bindings.h"
 #include "persist/settings.h"
 #include "skin/file_list.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/playfield.h"
 #include "persist/name_entry.h"
 #include "persist/settings.h"
+#include "support/state_names.h"
 #include "support/temp_directory.h"
 
 namespace {

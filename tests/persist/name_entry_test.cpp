@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/state_names.h"
+
 namespace {
 
 constexpr uint32_t kBackspace = 8;

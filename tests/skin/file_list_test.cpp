@@ -8,6 +8,7 @@
 
 #include "support/error_box_recorder.h"
 #include "support/skin_sandbox.h"
+#include "support/state_names.h"
 
 namespace fs = std::filesystem;
 

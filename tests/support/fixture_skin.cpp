@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "platform/video_output.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
+#include "support/state_names.h"
 
 namespace {
 

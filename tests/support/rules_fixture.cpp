@@ -1,6 +1,6 @@
 #include "support/rules_fixture.h"
 
-#include "app/screen_state.h"
+#include "core/shared_state.h"
 #include "game/control.h"
 #include "game/matching.h"
 #include "input/key_bindings.h"
@@ -8,6 +8,7 @@
 #include "persist/name_entry.h"
 #include "persist/settings.h"
 #include "skin/skin_layout.h"
+#include "support/state_names.h"
 
 void resetGameRules() {
   skinLayout.cellSize = 20;

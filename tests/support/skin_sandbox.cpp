@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "skin/file_list.h"
+#include "support/state_names.h"
 
 SkinSandbox::SkinSandbox() {
   if (const char* previous = getenv("TMPDIR")) {

@@ -10,6 +10,7 @@
 #include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "game/animations.h"
 #include "game/cell_sprites.h"
 #include "game/particles.h"
 #include "game/playfield.h"
@@ -93,7 +94,7 @@ bool HeadlessSession::start(std::string& error) {
     scanSkins();
     scanMusic();
     loadConfig();
-    fullScreen = options_.fullScreen ? 1 : 0;
+    display.fullScreen = options_.fullScreen ? 1 : 0;
     if (!videoInit() || !startUp()) {
       error = "start-up failed";
       return false;
@@ -104,11 +105,11 @@ bool HeadlessSession::start(std::string& error) {
   videoSetMode(options_.fullScreen);
   installFixtureSkin();
   initParticles();
-  for (auto& sprite : figureSprites) sprite.clipAtTop = true;
+  for (auto& sprite : animations.figureSprites) sprite.clipAtTop = true;
   resetAllSprites();
   startGame();
-  screenState = ScreenState::Play;
-  presentEnabled = 1;
+  shared.screenState = ScreenState::Play;
+  shared.presentEnabled = 1;
   return true;
 }
 
@@ -141,7 +142,8 @@ bool HeadlessSession::runAll(std::string& error) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = (folder / name).string();
-    if (primarySurface.empty() || !saveFramePicture(primarySurface.pixels(), path)) {
+    if (display.primarySurface.empty() ||
+        !saveFramePicture(display.primarySurface.pixels(), path)) {
       error = "cannot write " + path;
       return false;
     }

@@ -1,5 +1,3 @@
-#include "skin/skin_loader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "app/startup.h"
 #include "game/cell_sprites.h"
 #include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "platform/video_output.h"
 #include "skin/file_list.h"
@@ -15,6 +14,7 @@
 #include "support/error_box_recorder.h"
 #include "support/quiet_video_output.h"
 #include "support/skin_sandbox.h"
+#include "support/state_names.h"
 #include "support/test_bitmap_file.h"
 
 namespace {

@@ -1,18 +1,18 @@
-#include "persist/high_score_view.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "frontend/high_score_screens.h"
 #include "gfx/font.h"
+#include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "persist/high_scores.h"
 #include "persist/name_entry.h"
 #include "persist/settings.h"
 #include "skin/skin_layout.h"
-#include "skin/skin_loader.h"
+#include "support/state_names.h"
 
 namespace {
 

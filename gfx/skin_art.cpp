@@ -1,15 +1,12 @@
-#include "skin/skin_loader.h"
+#include "gfx/skin_art.h"
 
-#include "audio/sound.h"
-#include "game/back_stuff.h"
-#include "game/cell_sprites.h"
-#include "game/matching.h"
-#include "gfx/font.h"
-#include "skin/skin_layout.h"
+#include "core/state_records.h"
 
-std::array<std::unique_ptr<Surface>, kSkinPictureCount> skinSurfaces;
+SkinArt skinArt;
 
 namespace {
+
+RegisteredRecord<SkinArt> registration{skinArt};
 
 struct SkinPictureFile {
   const char* entryName;
@@ -33,7 +30,7 @@ constexpr std::array<SkinPictureFile, 12> kPictureFiles{{
 }};
 
 bool createWorkPicture(SkinPicture picture) {
-  auto& surface = skinSurfaces[static_cast<int>(picture)];
+  auto& surface = skinArt.skinSurfaces[static_cast<int>(picture)];
   surface = std::make_unique<Surface>();
   return surface->Create(640, 480, false);
 }
@@ -42,28 +39,24 @@ bool createWorkPicture(SkinPicture picture) {
 
 Surface& skinPicture(SkinPicture picture) {
   static Surface none;
-  auto& surface = skinSurfaces[static_cast<int>(picture)];
+  auto& surface = skinArt.skinSurfaces[static_cast<int>(picture)];
   return surface ? *surface : none;
 }
 
-bool loadSkin() {
-  // Without Skin.ini the skin is unusable and the fatal box is already up: the program is ending,
-  // so nothing more is read from the archive (and no further boxes pile up).
-  if (!loadSkinLayout()) return true;
-
+bool loadSkinPictures() {
   for (size_t i = 0; i < kPictureFiles.size(); ++i) {
     auto surface = std::make_unique<Surface>();
     // A picture missing from both skins has raised its fatal box; its Surface stays empty.
     surface->Create(kPictureFiles[i].entryName, kPictureFiles[i].colourKey);
-    skinSurfaces[i] = std::move(surface);
+    skinArt.skinSurfaces[i] = std::move(surface);
   }
-  if (!createWorkPicture(SkinPicture::OldPicture)) return false;
-  if (!createWorkPicture(SkinPicture::NewPicture)) return false;
+  return createWorkPicture(SkinPicture::OldPicture) && createWorkPicture(SkinPicture::NewPicture);
+}
 
-  loadFonts();
-  scatterBackStuff();
-  resetAllSprites();
-  matchMarks.fill(0);
-  Sound::loadEffects();
-  return true;
+void releaseSkinSurfaces() {
+  for (auto& surface : skinArt.skinSurfaces) {
+    if (!surface) continue;
+    surface->Destroy();
+    surface.reset();
+  }
 }

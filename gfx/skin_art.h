@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "gfx/font.h"
 #include "gfx/surface.h"
 
 // The fourteen Surfaces of a skin, in their order of creation.
@@ -25,10 +26,21 @@ enum class SkinPicture : int {
 
 constexpr int kSkinPictureCount = static_cast<int>(SkinPicture::Count);
 
-extern std::array<std::unique_ptr<Surface>, kSkinPictureCount> skinSurfaces;
+// What a skin load builds and the next skin load (or a display-mode switch) releases: the
+// pictures and the two fonts' width lists. Font1 is the highlight font, Font2 the normal one.
+struct SkinArt {
+  std::array<std::unique_ptr<Surface>, kSkinPictureCount> skinSurfaces;
+  BitmapFont font1;
+  BitmapFont font2;
+};
+
+extern SkinArt skinArt;
 
 // The Surface, or an empty one (which draws nothing) when it does not exist.
 Surface& skinPicture(SkinPicture picture);
 
-// False only when a transition picture cannot be created.
-bool loadSkin();
+// Creates the twelve pictures from the current skin (a picture missing there comes from the
+// fall-back skin; missing from both it raises the fatal box and stays empty) and the two
+// transition pictures. False only when a transition picture cannot be created.
+bool loadSkinPictures();
+void releaseSkinSurfaces();

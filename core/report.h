@@ -1,0 +1,18 @@
+#pragma once
+
+// The two ways any subsystem reports trouble, each through a sink that can be replaced, so that
+// the lower layers never call up into the shell and tests can watch what is reported.
+
+// The one error reporter: a subsystem that cannot go on calls it with a short English text.
+// Until the shell installs its own report (the box, then the end of the program through the
+// window's destruction), the text goes to the window system's error box alone.
+void showFatalError(const char* text);
+using FatalErrorSink = void (*)(const char* text);
+// nullptr puts the plain error box back. Returns the sink installed before.
+FatalErrorSink setFatalErrorSink(FatalErrorSink sink);
+
+// Diagnostic lines ("Error ...\n"); discarded unless a sink is installed (tests, debugging).
+void debugTrace(const char* line);
+using TraceSink = void (*)(const char* line);
+// Returns the sink installed before.
+TraceSink setTraceSink(TraceSink sink);

@@ -1,3 +1,0 @@
-#include "input/key_bindings.h"
-
-KeyBindings keyBindings = kDefaultKeyBindings;

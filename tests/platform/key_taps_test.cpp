@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Ticks, KeyTapsTest,
                                            TapCase{"AtTheEnd", 1000, 1050, false},
                                            TapCase{"AcrossTheTickWrap", 0xFFFFFFF0u, 0x10u, true},
                                            TapCase{"PressedAtTickZero", 0, 30, true}),
-                         [](const ::testing::TestParamInfo<TapCase>& tap) { return tap.param.name; });
+                         [](const ::testing::TestParamInfo<TapCase>& tap) {
+                           return tap.param.name;
+                         });
 
 TEST(KeyTaps, AnExpiredTapStaysUpAndKeysOutOfRangeAreIgnored) {
   platform::KeyTaps taps;

@@ -13,6 +13,7 @@
 #include "input/keyboard.h"
 #include "persist/config.h"
 #include "persist/name_entry.h"
+#include "platform/exit_hook.h"
 #include "skin/file_list.h"
 
 ShellState shell;
@@ -32,10 +33,23 @@ platform::WindowSystem& windows() {
 }
 
 // The shell's fatal-error report: the box, and when it is dismissed the normal end of the
-// program.
+// program. One box per end: what else fails on the way out goes to stderr alone.
 void reportFatalError(const char* text) {
+  const bool first = shell.exitCode == 0 && !shell.ending;
+  shell.exitCode = 1;
+  if (!first) {
+    std::fprintf(stderr, "Quarvent: %s\n", text != nullptr ? text : "");
+    return;
+  }
   windows().showErrorBox(text);
   destroyMainWindow();
+}
+
+// The end of the process without the destruction path: the display server went away (its
+// library ends the process) or the program is otherwise made to exit. The session's options are
+// still saved.
+void saveOnAbruptExit() {
+  if (shell.windowOpen && !shell.ending) saveConfig();
 }
 
 // Installed for the life of runGame; the report before it comes back afterwards.
@@ -144,7 +158,10 @@ int runGame() {
   s.windowOpen = false;
   s.cursorHidden = -1;
   s.typingArmed = false;
+  s.ending = false;
+  s.exitCode = 0;
   const FatalErrorReport report;
+  platform::setExitHook(saveOnAbruptExit);
 
   scanSkins();
   scanMusic();
@@ -152,7 +169,7 @@ int runGame() {
   // A fatal box before the window exists ("Skin not found") has already ended the program; going
   // on would only open a window to show a second box about the same missing skin.
   if (s.quitting) {
-    return 0;
+    return s.exitCode != 0 ? s.exitCode : 1;
   }
 
   if (!windows().createWindow(kWindowTitle, kClientWidth, kClientHeight)) {
@@ -169,22 +186,22 @@ int runGame() {
   s.desktopWidth = windows().desktopWidth();
   if (s.desktopDepth == 8) {
     showFatalError(kPaletteDesktopText);
-    return 0;
+    return 1;
   }
   if (!videoInit()) {
     abandonWindow();
-    return 0;
+    return 1;
   }
   if (!startUp()) {
     abandonWindow();
-    return 0;
+    return 1;
   }
   s.initialised = 1;
   updateCursor();
 
   runMessageLoop();
   Keyboard::close();
-  return 0;
+  return s.exitCode;
 }
 
 void handleEvent(const platform::Event& event) {
@@ -235,6 +252,7 @@ void destroyMainWindow() {
     s.quitting = true;
     return;
   }
+  s.ending = true;
   s.windowOpen = false;
   saveConfig();
   shutDown();

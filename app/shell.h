@@ -20,6 +20,10 @@ struct ShellState {
   bool typingArmed = false;
   // True once the destruction path has run: the message loop ends.
   bool quitting = false;
+  // True from the start of the destruction path: whatever fails from then on is only logged.
+  bool ending = false;
+  // What the process returns: 1 once anything fatal was reported.
+  int exitCode = 0;
   // -1 until the first decision, so the first one always reaches the window system.
   int cursorHidden = -1;
   std::array<uint8_t, kHotkeyCount> hotkeyHeld{};

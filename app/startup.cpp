@@ -1,5 +1,9 @@
 #include "app/startup.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/shell.h"
 #include "audio/music.h"
 #include "audio/sound.h"
@@ -14,6 +18,7 @@
 #include "gfx/video.h"
 #include "input/keyboard.h"
 #include "platform/window_system.h"
+#include "skin/archive.h"
 #include "skin/file_list.h"
 #include "skin/skin_layout.h"
 
@@ -36,28 +41,83 @@ void shutDown() {
   Music::shutdown();
 }
 
-bool loadSkin() {
-  // Without Skin.ini the skin is unusable and the fatal box is already up: the program is ending,
-  // so nothing more is read from the archive (and no further boxes pile up).
-  if (!loadSkinLayout()) return true;
-  if (!loadSkinPictures()) return false;
+namespace {
+
+enum class SkinLoadResult { Loaded, Unusable, NoWorkPictures };
+
+SkinLoadResult loadCurrentSkin() {
+  clearSkinLoadFailure();
+  // Without Skin.ini nothing else of the skin is worth reading.
+  if (!loadSkinLayout()) return SkinLoadResult::Unusable;
+  if (!loadSkinPictures()) return SkinLoadResult::NoWorkPictures;
   loadFonts();
+  if (!skinLoadFailure().empty()) return SkinLoadResult::Unusable;
   scatterBackStuff();
   resetAllSprites();
   rules.matchMarks.fill(0);
   Sound::loadEffects();
-  return true;
+  return SkinLoadResult::Loaded;
+}
+
+// The skin in use before first (it loaded a moment ago), then the catalogue in its order.
+std::vector<FileEntry*> replacementsFor(const FileEntry* failed, FileEntry* previous) {
+  std::vector<FileEntry*> candidates;
+  if (previous != nullptr && previous != failed) candidates.push_back(previous);
+  for (FileEntry* entry = catalogues.skinList.first; entry; entry = entry->next) {
+    if (entry != failed && entry != previous) candidates.push_back(entry);
+  }
+  return candidates;
+}
+
+}  // namespace
+
+bool loadSkin(FileEntry* previous) {
+  SkinLoadResult result = loadCurrentSkin();
+  if (result == SkinLoadResult::Loaded) return true;
+  // A skin that cannot be used must never become the saved one: the player would meet the same
+  // failure at every start. Another skin takes its place, and the player is told which file of
+  // which archive was at fault.
+  const std::string failure = skinLoadFailure();
+  FileEntry* failed = catalogues.currentSkin;
+  if (result == SkinLoadResult::Unusable) {
+    for (FileEntry* candidate : replacementsFor(failed, previous)) {
+      releaseSkinSurfaces();
+      catalogues.currentSkin = candidate;
+      result = loadCurrentSkin();
+      if (result != SkinLoadResult::Unusable) break;
+    }
+  }
+  if (result == SkinLoadResult::Loaded) {
+    showNotice(failure.c_str());
+    return true;
+  }
+  releaseSkinSurfaces();
+  catalogues.currentSkin = previous != nullptr ? previous : failed;
+  showFatalError(result == SkinLoadResult::NoWorkPictures
+                     ? "Error"
+                     : ("No skin can be loaded. " + failure).c_str());
+  return false;
 }
 
 bool setDisplayMode(uint8_t wantFullScreen) {
   releaseSkinSurfaces();
+  const uint8_t before = display.fullScreen;
   if (!videoSetMode(wantFullScreen != 0)) {
-    destroyMainWindow();
-    return false;
+    // A refused mode is not saved: the other one is used, and that is what "Config.sav" keeps.
+    std::fprintf(stderr, "Quarvent: %s was refused; trying %s\n",
+                 wantFullScreen != 0 ? "full screen" : "a window",
+                 wantFullScreen != 0 ? "a window" : "full screen");
+    if (!videoSetMode(wantFullScreen == 0)) {
+      display.fullScreen = before;
+      showFatalError(
+          "The display refused both full screen and a window, so the game cannot be shown.");
+      destroyMainWindow();
+      return false;
+    }
   }
   // The player's own window position is not kept across a switch.
   if (display.fullScreen == 0) platform::windowSystem().centreWindow();
-  if (!loadSkin()) showFatalError("Error");
+  loadSkin(nullptr);
   return true;
 }
 
@@ -65,8 +125,9 @@ void changeSkin(uint8_t forward) {
   Catalogues& c = catalogues;
   if (!c.skinList.first) return;
   releaseSkinSurfaces();
+  FileEntry* previous = c.currentSkin;
   c.currentSkin = stepEntry(c.skinList, c.currentSkin, forward != 0);
-  if (!loadSkin()) showFatalError("Error");
+  loadSkin(previous);
 }
 
 int32_t queryDesktopDepth() {

@@ -127,13 +127,18 @@ bool openDevice() {
 bool loadEffects() {
   if (!audioState.deviceReady) return false;
   const std::string skinArchive = currentSkinArchivePath();
+  const std::string fallback = fallbackArchivePath(kFontAndSoundFallbackSkin);
+  bool allLoaded = true;
   for (int effect = 0; effect < 4; ++effect) {
     if (loadEffectFromArchive(effect, skinArchive)) continue;
-    if (loadEffectFromArchive(effect, "Skins/Space.zip")) continue;
-    showFatalError(effectInfo[effect].failure);
-    return false;
+    if (loadEffectFromArchive(effect, fallback)) continue;
+    // A sound is not worth ending the game or refusing the skin over: that effect stays silent.
+    std::fprintf(stderr, "Quarvent: %s from %s or %s; that sound stays silent\n",
+                 effectInfo[effect].failure, skinArchive.c_str(), fallback.c_str());
+    audioState.effects[effect].release();
+    allLoaded = false;
   }
-  return true;
+  return allLoaded;
 }
 
 void play(int effect) {

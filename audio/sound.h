@@ -30,8 +30,9 @@ namespace Sound {
 bool open();
 // The device half of open, without loading anything.
 bool openDevice();
-// Loads the four effects from the current skin ("Skins/Space.zip" as the fall-back); false and
-// nothing done while the device is not open.
+// Loads the four effects from the current skin (the Space skin as the fall-back); an effect
+// neither has stays silent, with a line on stderr. False when one is missing, and (with nothing
+// done) while the device is not open.
 bool loadEffects();
 void play(int effect);
 void close();

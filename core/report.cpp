@@ -9,6 +9,7 @@ void showErrorBox(const char* text) {
 }
 
 FatalErrorSink fatalErrorSink = showErrorBox;
+NoticeSink noticeSink = showErrorBox;
 TraceSink traceSink = nullptr;
 
 }  // namespace
@@ -20,6 +21,16 @@ void showFatalError(const char* text) {
 FatalErrorSink setFatalErrorSink(FatalErrorSink sink) {
   FatalErrorSink previous = fatalErrorSink;
   fatalErrorSink = sink != nullptr ? sink : showErrorBox;
+  return previous;
+}
+
+void showNotice(const char* text) {
+  noticeSink(text);
+}
+
+NoticeSink setNoticeSink(NoticeSink sink) {
+  NoticeSink previous = noticeSink;
+  noticeSink = sink != nullptr ? sink : showErrorBox;
   return previous;
 }
 

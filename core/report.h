@@ -11,6 +11,13 @@ using FatalErrorSink = void (*)(const char* text);
 // nullptr puts the plain error box back. Returns the sink installed before.
 FatalErrorSink setFatalErrorSink(FatalErrorSink sink);
 
+// Trouble the player should know of but that the game gets over by itself (a skin that could not
+// be loaded, so another one is used): the window system's error box, and the game goes on.
+void showNotice(const char* text);
+using NoticeSink = void (*)(const char* text);
+// nullptr puts the plain error box back. Returns the sink installed before.
+NoticeSink setNoticeSink(NoticeSink sink);
+
 // Diagnostic lines ("Error ...\n"); discarded unless a sink is installed (tests, debugging).
 void debugTrace(const char* line);
 using TraceSink = void (*)(const char* line);

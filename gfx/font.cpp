@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/report.h"
 #include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "platform/files.h"
@@ -43,13 +42,12 @@ bool loadFontFile(const char* fileName, BitmapFont& font) {
 
 void loadFont(const char* fileName, BitmapFont& font) {
   makeTempFolder();
-  extractEntry(currentSkinArchivePath(), fileName);
+  const std::string skinArchive = currentSkinArchivePath();
+  extractEntry(skinArchive, fileName);
   if (!loadFontFile(fileName, font)) {
     // A missing or short width list comes from the fall-back skin, silently.
-    extractEntry("Skins/Space.zip", fileName);
-    if (!loadFontFile(fileName, font)) {
-      showFatalError((std::string("Can't load ") + fileName).c_str());
-    }
+    extractEntry(fallbackArchivePath(kFontAndSoundFallbackSkin), fileName);
+    if (!loadFontFile(fileName, font)) noteMissingSkinEntry(skinArchive, fileName);
   }
   platform::removeFile(extractedPath(fileName));
 }

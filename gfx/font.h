@@ -12,8 +12,8 @@ struct BitmapFont {
 
 // Parses a ".fs" width list into the font; false when it yields fewer than 94 widths.
 bool parseFontWidths(const uint8_t* data, size_t size, BitmapFont& font);
-// Reads "Font1.fs" and "Font2.fs" of the current skin ("Skins/Space.zip" as the fall-back) into
-// the skin's two fonts (see SkinArt).
+// Reads "Font1.fs" and "Font2.fs" of the current skin (the Space skin as the fall-back) into
+// the skin's two fonts (see SkinArt); a width list neither has fails the skin load.
 void loadFonts();
 
 // Text in Font1 (highlight) or Font2 onto the back buffer; returns the width drawn.

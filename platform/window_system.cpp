@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <deque>
 
+#include "platform/hang_up.h"
 #include "platform/sdl_window.h"
 #include "platform/utf8.h"
+#include "platform/x11_depth.h"
 
 namespace platform {
 namespace {
@@ -34,6 +36,7 @@ class SdlWindowSystem final : public WindowSystem {
     // hidden one never flashes up at the wrong size first.
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_HIDDEN);
+    catchHangUp();
     if (window_ == nullptr) {
       std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -55,6 +58,9 @@ class SdlWindowSystem final : public WindowSystem {
   bool windowExists() const override { return window_ != nullptr; }
 
   bool pollEvent(Event& event) override {
+    if (window_ != nullptr && takeHangUp()) {
+      push(EventType::Close);
+    }
     while (pending_.empty()) {
       if (window_ == nullptr) {
         return false;
@@ -71,11 +77,12 @@ class SdlWindowSystem final : public WindowSystem {
   }
 
   void waitEvent() override {
-    if (!pending_.empty() || window_ == nullptr) {
+    if (!pending_.empty() || window_ == nullptr || hangUpPending()) {
       return;
     }
-    // Leaves the event queued; the loop's next poll takes it.
-    SDL_WaitEvent(nullptr);
+    // Leaves the event queued; the loop's next poll takes it. A hang-up signal does not wake the
+    // wait, so it is looked at again a few times a second.
+    SDL_WaitEventTimeout(nullptr, 250);
   }
 
   int desktopDepth() override {
@@ -83,10 +90,13 @@ class SdlWindowSystem final : public WindowSystem {
     if (!desktopMode(mode)) {
       return 0;
     }
-    // SDL describes no palette desktop: an 8-bit X screen comes back as an unknown format. Either
-    // way that is the 256-colour desktop the game refuses.
-    if (mode.format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(mode.format)) {
+    if (SDL_ISPIXELFORMAT_INDEXED(mode.format)) {
       return 8;
+    }
+    // SDL names no format for an 8-bit palette X screen nor for a 30-bit one; the X server
+    // itself tells them apart. Other desktops without a format have no palette.
+    if (mode.format == SDL_PIXELFORMAT_UNKNOWN) {
+      return x11DesktopDepth(window_);
     }
     return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
   }

@@ -41,7 +41,10 @@ bool readZipEntry(const std::string& archivePath, const char* entryName, uint64_
                   const ZipChunkSink& sink) {
   if (!entryName || entryName[0] == '\0') return false;
   int error = 0;
-  zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  // No whole-archive consistency check: it refuses valid archives that zip tools write to a pipe
+  // or with data descriptors. Each entry is still held to its size limit, and reading it to its
+  // end checks its CRC.
+  zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
   if (!archive) return false;
   bool ok = false;
   zip_int64_t index = zip_name_locate(archive, entryName, 0);

@@ -1,9 +1,11 @@
 #include "skin/archive.h"
 
+#include <strings.h>
+
 #include <cstring>
 
-#include "core/report.h"
 #include "platform/files.h"
+#include "platform/run_folder.h"
 #include "platform/zip_archive.h"
 #include "skin/file_list.h"
 #include "skin/skin_files.h"
@@ -27,9 +29,13 @@ bool plainEntryName(const char* name) {
 
 bool makeTempFolder() {
   SkinFiles& files = skinFiles;
-  files.tempFolder =
+  const std::string userFolder =
       platform::systemTempPath() + "/Quarvent-" + std::to_string(platform::currentUserId());
-  files.tempFolderAccepted = platform::makePrivateFolder(files.tempFolder);
+  // Each running copy extracts into a folder of its own inside ours: two copies stepping through
+  // skins at once would otherwise delete each other's files between extraction and reading.
+  files.tempFolder =
+      platform::makePrivateFolder(userFolder) ? platform::runFolder(userFolder) : std::string();
+  files.tempFolderAccepted = !files.tempFolder.empty();
   return files.tempFolderAccepted;
 }
 
@@ -73,8 +79,30 @@ bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
 }
 
 bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap) {
-  if (loadArchiveBitmap(currentSkinArchivePath(), entryName, bitmap)) return true;
-  if (loadArchiveBitmap("Skins/Jungle.zip", entryName, bitmap)) return true;
-  showFatalError((std::string("Can't load ") + (entryName ? entryName : "")).c_str());
+  const std::string skinArchive = currentSkinArchivePath();
+  if (loadArchiveBitmap(skinArchive, entryName, bitmap)) return true;
+  if (loadArchiveBitmap(fallbackArchivePath(kPictureFallbackSkin), entryName, bitmap)) return true;
+  noteMissingSkinEntry(skinArchive, entryName);
   return false;
+}
+
+std::string fallbackArchivePath(const char* skinName) {
+  for (const FileEntry* entry = catalogues.skinList.first; entry; entry = entry->next) {
+    if (strcasecmp(entry->name.c_str(), skinName) == 0) return "Skins/" + entry->name;
+  }
+  return std::string("Skins/") + skinName;
+}
+
+void noteMissingSkinEntry(const std::string& archivePath, const char* entryName) {
+  std::string& failure = skinFiles.loadFailure;
+  if (!failure.empty()) return;
+  failure = std::string("Can't load ") + (entryName ? entryName : "") + " from " + archivePath;
+}
+
+void clearSkinLoadFailure() {
+  skinFiles.loadFailure.clear();
+}
+
+const std::string& skinLoadFailure() {
+  return skinFiles.loadFailure;
 }

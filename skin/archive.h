@@ -17,6 +17,22 @@ std::string extractedPath(const char* entryName);
 // "Skins/" + the current skin's file name.
 std::string currentSkinArchivePath();
 
+// The fall-back skins: pictures come from Jungle, fonts and sounds from Space.
+constexpr const char* kPictureFallbackSkin = "Jungle.zip";
+constexpr const char* kFontAndSoundFallbackSkin = "Space.zip";
+// "Skins/" + the archive of the catalogue whose name equals `skinName` without regard to case
+// (as the catalogue itself finds names), else "Skins/" + `skinName`.
+std::string fallbackArchivePath(const char* skinName);
+
+// Notes that the skin lacks an entry it cannot do without, with no fall-back to stand in: the
+// skin load that asked for it fails. The first such entry of a load is the one reported, as
+// "Can't load <entry> from <archive>".
+void noteMissingSkinEntry(const std::string& archivePath, const char* entryName);
+// Forgets what the previous skin load noted; a load begins with it.
+void clearSkinLoadFailure();
+// Empty while the skin load has lacked nothing.
+const std::string& skinLoadFailure();
+
 // Pictures and sounds up to 16 MiB, text files up to 1 MiB; a larger entry counts as missing.
 constexpr uint64_t kPictureEntryLimit = 16u << 20;
 constexpr uint64_t kSoundEntryLimit = 16u << 20;
@@ -25,5 +41,6 @@ uint64_t entrySizeLimit(const char* entryName);
 
 bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
                        platform::Bitmap& bitmap);
-// The current skin first, then "Skins/Jungle.zip"; the fatal box when neither has it.
+// The current skin first, then the Jungle skin; when neither has it the skin load fails (see
+// noteMissingSkinEntry).
 bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap);

@@ -1,6 +1,5 @@
 #include "skin/skin_layout.h"
 
-#include "core/report.h"
 #include "core/state_records.h"
 #include "platform/files.h"
 #include "skin/archive.h"
@@ -85,10 +84,11 @@ void readSkinLayout(SkinLayout& layout) {
 
 bool loadSkinLayout() {
   makeTempFolder();
-  extractEntry(currentSkinArchivePath(), "Skin.ini");
+  const std::string archive = currentSkinArchivePath();
+  extractEntry(archive, "Skin.ini");
   std::string path = extractedPath("Skin.ini");
   bool loaded = skinIniLoad(path.c_str());
-  if (!loaded) showFatalError("Can't load Skin.ini");
+  if (!loaded) noteMissingSkinEntry(archive, "Skin.ini");
   readSkinLayout(skinLayout);
   skinIniUnload();
   platform::removeFile(path);

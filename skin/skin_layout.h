@@ -52,7 +52,8 @@ struct SkinLayout {
 extern SkinLayout skinLayout;
 
 // Reads "Skin.ini" of the current skin into skinLayout, with the clamps and derived edges. False
-// (after the fatal box) when the skin has no "Skin.ini"; every value then reads as absent.
+// when the skin has no "Skin.ini" (noted as the skin load's failure); every value then reads as
+// absent.
 bool loadSkinLayout();
 // Fills a layout from the text the Skin.ini reader holds.
 void readSkinLayout(SkinLayout& layout);

@@ -7,11 +7,11 @@ set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir=${1:?usage: check_records.sh BUILD_DIR}
 
-# Mutable objects that are not program state: the two report sinks and the list of records
+# Mutable objects that are not program state: the three report sinks and the list of records
 # (installed, never reset), the records' registrations themselves, the Surfaces' version counter
 # (it must never go back), the empty stand-in Surface, the present's reused scratch lists, and
 # what the compiler and the sanitizer add of their own.
-allowed='^(guard variable for )?(\(anonymous namespace\)::(fatalErrorSink|traceSink|registration|records\(\)::list|lastGeneration)|skinPicture\(SkinPicture\)::none|videoPresent\(\)::changed(Tiles|Rects)|\.hidden DW\.ref\.__gxx_personality_v0|__odr_asan\..*)$'
+allowed='^(guard variable for )?(\(anonymous namespace\)::(fatalErrorSink|noticeSink|traceSink|registration|records\(\)::list|lastGeneration)|skinPicture\(SkinPicture\)::none|videoPresent\(\)::changed(Tiles|Rects)|\.hidden DW\.ref\.__gxx_personality_v0|__odr_asan\..*)$'
 
 failures=0
 for folder in core skin gfx input persist audio game frontend app; do

@@ -61,7 +61,7 @@ TEST_F(ShellTest, NoDisplayEndsWithCodeOne) {
 
 TEST_F(ShellTest, MissingSkinsEndTheProgramWithOneBoxAndNoWindow) {
   std::filesystem::remove_all(folder.root() / "Skins");
-  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(runGame(), 1);
   EXPECT_EQ(windows.errorBoxes, std::vector<std::string>{"Skin not found"});
   EXPECT_TRUE(windows.title.empty());  // no window was ever created
   EXPECT_EQ(initialised, 0);
@@ -69,7 +69,7 @@ TEST_F(ShellTest, MissingSkinsEndTheProgramWithOneBoxAndNoWindow) {
 
 TEST_F(ShellTest, RefusesAPaletteDesktopBeforeStarting) {
   windows.depth = 8;
-  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(runGame(), 1);
   EXPECT_EQ(windows.errorBoxes, std::vector<std::string>{kPaletteText});
   EXPECT_EQ(initialised, 0);
   EXPECT_EQ(windows.windowsDestroyed, 1);
@@ -156,7 +156,7 @@ TEST_P(DesktopChangeTest, ReactivationMeasuresTheDesktopAgainInAWindow) {
     windows.depth = c.newDepth;
     windows.width = c.newWidth;
   });
-  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(runGame(), c.expectBox ? 1 : 0) << "a fatal end must say so in the exit code";
   EXPECT_EQ(!windows.errorBoxes.empty(), c.expectBox);
   if (c.expectBox) {
     EXPECT_EQ(windows.errorBoxes.front(), kPaletteText);

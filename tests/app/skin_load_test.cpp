@@ -11,6 +11,7 @@
 #include "platform/video_output.h"
 #include "skin/file_list.h"
 #include "skin/skin_layout.h"
+#include "support/case_name.h"
 #include "support/error_box_recorder.h"
 #include "support/quiet_video_output.h"
 #include "support/skin_sandbox.h"
@@ -116,12 +117,73 @@ TEST_F(SkinLoading, StartUpLoadsTheSkinAndShutDownReleasesIt) {
   for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
 }
 
-TEST_F(SkinLoading, ASkinWithoutSkinIniStopsAtTheFatalBox) {
-  sandbox.addSkin("Broken.zip", {{"Blocks.bmp", makeSolidBmp(8, 8, 0)}});
-  sandbox.useSkin("Broken.zip");
-  EXPECT_TRUE(loadSkin());
-  for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
+struct UnusableSkinCase {
+  const char* label;
+  std::vector<ZipItem> items;
+  const char* box;
+};
+
+void PrintTo(const UnusableSkinCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class UnusableSkin : public SkinLoading, public ::testing::WithParamInterface<UnusableSkinCase> {
+ protected:
+  FileEntry* entryNamed(const char* name) {
+    for (FileEntry* entry = skinList.first; entry; entry = entry->next) {
+      if (entry->name == name) return entry;
+    }
+    return nullptr;
+  }
+};
+
+// The skin in use before a change takes over again, whole, and the player is told what failed.
+TEST_P(UnusableSkin, GivesWayToTheSkinInUseBefore) {
+  sandbox.addSkin("Broken.zip", GetParam().items);
+  sandbox.useSkin("Mine.zip");
+  ASSERT_TRUE(loadSkin());
+  releaseSkinSurfaces();
+  currentSkin = entryNamed("Broken.zip");
+  EXPECT_TRUE(loadSkin(entryNamed("Mine.zip")));
+  EXPECT_EQ(currentSkin->name, "Mine.zip");
+  EXPECT_EQ(skinLayout.cellSize, 24);
+  EXPECT_EQ(skinPicture(SkinPicture::Blocks).width(), 48);
+  EXPECT_EQ(recorder.boxes, std::vector<std::string>{GetParam().box});
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
+}
+
+// At start-up there is no skin before: the first of the catalogue that loads is used.
+TEST_P(UnusableSkin, AtTheStartGivesWayToTheFirstSkinThatLoads) {
+  sandbox.addSkin("Broken.zip", GetParam().items);
+  sandbox.useSkin("Broken.zip");
+  // The catalogue runs Space (no Skin.ini), Mine, Jungle (no Skin.ini), Broken from its first.
+  EXPECT_TRUE(loadSkin());
+  EXPECT_EQ(currentSkin->name, "Mine.zip");
+  EXPECT_EQ(skinLayout.cellSize, 24);
+  EXPECT_EQ(recorder.boxes, std::vector<std::string>{GetParam().box});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableSkin,
+    ::testing::Values(UnusableSkinCase{"no Skin.ini",
+                                       {{"Blocks.bmp", makeSolidBmp(8, 8, 0)}},
+                                       "Can't load Skin.ini from Skins/Broken.zip"},
+                      UnusableSkinCase{"files inside a folder",
+                                       {{"Broken/Skin.ini", typicalSkinIni(12)}},
+                                       "Can't load Skin.ini from Skins/Broken.zip"},
+                      UnusableSkinCase{"only a note inside",
+                                       {{"Readme.txt", "a skin, soon"}},
+                                       "Can't load Skin.ini from Skins/Broken.zip"}),
+    LabelName());
+
+TEST_F(SkinLoading, WhenNoSkinLoadsTheGameEndsWithOneBox) {
+  sandbox.addSkin("Mine.zip", {{"Readme.txt", "no longer a skin"}});
+  sandbox.useSkin("Mine.zip");
+  EXPECT_FALSE(loadSkin());
+  EXPECT_EQ(recorder.boxes, std::vector<std::string>{
+                                "No skin can be loaded. Can't load Skin.ini from Skins/Mine.zip"});
+  EXPECT_EQ(currentSkin->name, "Mine.zip");
+  for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
 }
 
 }  // namespace

@@ -79,12 +79,12 @@ TEST_F(SoundArchiveTest, AMissingEffectComesFromSpaceSilently) {
   EXPECT_FALSE(extractedFilesLeft());
 }
 
-TEST_F(SoundArchiveTest, AnEffectMissingEverywhereStopsTheLoad) {
+TEST_F(SoundArchiveTest, AnEffectMissingEverywhereStaysSilentAndTheOthersStillLoad) {
   writeArchive("Skins/Own.zip", effects(100, true, false));
   writeArchive("Skins/Space.zip", effects(1000, true, false));
   EXPECT_FALSE(Sound::loadEffects());
-  // Fell loaded; Rotate and Click were never tried.
-  EXPECT_EQ(audio.sizes, (std::vector<uint32_t>{101}));
+  // Crush is in neither archive; the game goes on without it.
+  EXPECT_EQ(audio.sizes, (std::vector<uint32_t>{101, 103, 104}));
   EXPECT_FALSE(extractedFilesLeft());
 }
 

@@ -8,6 +8,7 @@
 
 #include "gfx/skin_art.h"
 #include "gfx/video.h"
+#include "skin/archive.h"
 #include "skin/file_list.h"
 #include "support/case_name.h"
 #include "support/error_box_recorder.h"
@@ -191,15 +192,18 @@ TEST_F(FontLoading, AMissingOrShortFileComesFromSpace) {
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
 }
 
-TEST_F(FontLoading, MissingEverywhereIsFatal) {
-  sandbox.addSkin("Space.zip", {{"Font2.fs", fontWidths(95, 12)}});
+TEST_F(FontLoading, MissingEverywhereMakesTheSkinUnusable) {
+  sandbox.addSkin("space.zip", {{"Font2.fs", fontWidths(95, 12)}});
   sandbox.addSkin("Mine.zip", {{"Font1.fs", "garbage"}});
   sandbox.useSkin("Mine.zip");
   ErrorBoxRecorder recorder;
+  clearSkinLoadFailure();
   loadFonts();
+  // The fall-back archive is found whatever the case of its name.
   EXPECT_EQ(font2.width[10], 12);
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
-  EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Can't load Font1.fs"});
+  EXPECT_EQ(skinLoadFailure(), "Can't load Font1.fs from Skins/Mine.zip");
+  EXPECT_TRUE(recorder.boxes.empty()) << "the skin load decides what the player is told";
 }
 
 }  // namespace

@@ -118,6 +118,85 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"a header that lies about the size", headerUnderstatesTheSize}),
     LabelName());
 
+uint32_t crc32Of(const std::string& data) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : data) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void put16(std::string& out, uint32_t value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>((value >> 8) & 0xFF);
+}
+void put32(std::string& out, uint32_t value) {
+  put16(out, value & 0xFFFF);
+  put16(out, value >> 16);
+}
+
+// An archive as zip tools write it to a pipe: the local header cannot know the sizes and CRC
+// yet, so it says 0 and flags a data descriptor after the data, which carries them.
+std::string streamedZip(const std::string& name, const std::string& data, uint32_t crc) {
+  std::string out;
+  put32(out, 0x04034b50);
+  put16(out, 20);
+  put16(out, 0x0008);
+  put16(out, 0);  // stored
+  put16(out, 0);
+  put16(out, 0x21);
+  put32(out, 0);
+  put32(out, 0);
+  put32(out, 0);
+  put16(out, static_cast<uint32_t>(name.size()));
+  put16(out, 0);
+  out += name + data;
+  put32(out, 0x08074b50);
+  put32(out, crc);
+  put32(out, static_cast<uint32_t>(data.size()));
+  put32(out, static_cast<uint32_t>(data.size()));
+  const auto centralStart = static_cast<uint32_t>(out.size());
+  put32(out, 0x02014b50);
+  put16(out, 20);
+  put16(out, 20);
+  put16(out, 0x0008);
+  put16(out, 0);
+  put16(out, 0);
+  put16(out, 0x21);
+  put32(out, crc);
+  put32(out, static_cast<uint32_t>(data.size()));
+  put32(out, static_cast<uint32_t>(data.size()));
+  put16(out, static_cast<uint32_t>(name.size()));
+  for (int i = 0; i < 4; ++i) put16(out, 0);  // extra, comment, disk, internal attributes
+  put32(out, 0);
+  put32(out, 0);  // the entry's local header is at the start
+  out += name;
+  const auto centralSize = static_cast<uint32_t>(out.size()) - centralStart;
+  put32(out, 0x06054b50);
+  put16(out, 0);
+  put16(out, 0);
+  put16(out, 1);
+  put16(out, 1);
+  put32(out, centralSize);
+  put32(out, centralStart);
+  put16(out, 0);
+  return out;
+}
+
+TEST_F(ArchiveTest, AnArchiveWithDataDescriptorsIsReadAndItsCrcStillChecked) {
+  const std::string text = "[Block]\nSize=18\n";
+  writeFileBytes(sandbox.root() / "Skins" / "Piped.zip",
+                 streamedZip("Skin.ini", text, crc32Of(text)));
+  extractEntry("Skins/Piped.zip", "Skin.ini");
+  EXPECT_EQ(readFileBytes(extracted("Skin.ini")), text);
+
+  writeFileBytes(sandbox.root() / "Skins" / "Damaged.zip",
+                 streamedZip("Skin.ini", text, crc32Of(text) ^ 1u));
+  extractEntry("Skins/Damaged.zip", "Skin.ini");
+  EXPECT_FALSE(extractedExists("Skin.ini"));
+}
+
 TEST_F(ArchiveTest, SizeLimitsDependOnTheKindOfEntry) {
   EXPECT_EQ(entrySizeLimit("Blocks.bmp"), 16u << 20);
   EXPECT_EQ(entrySizeLimit("CLICK.WAV"), 16u << 20);
@@ -191,7 +270,7 @@ bool someoneElsesFolder(const fs::path& folder, const fs::path&) {
 class RefusedFolder : public ArchiveTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedFolder, IsNeverWrittenTo) {
-  fs::path folder = sandbox.extractionFolder();
+  fs::path folder = sandbox.userFolder();
   fs::path elsewhere = sandbox.root() / "elsewhere";
   if (!GetParam().prepare(folder, elsewhere)) GTEST_SKIP() << "cannot set up " << GetParam().label;
   sandbox.addSkin("A.zip", {{"Skin.ini", "[Block]\nSize=18\n"}});
@@ -242,15 +321,29 @@ TEST_F(ArchiveTest, ABrokenPictureInTheSkinAlsoFallsBack) {
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
 }
 
-TEST_F(ArchiveTest, APictureMissingEverywhereRaisesTheFatalBox) {
+TEST_F(ArchiveTest, APictureMissingEverywhereMakesTheSkinUnusable) {
   ErrorBoxRecorder recorder;
   sandbox.addSkin("Jungle.zip", {{"Other.bmp", makeSolidBmp(1, 1, 0)}});
   sandbox.addSkin("Mine.zip", {{"Skin.ini", ""}});
   sandbox.useSkin("Mine.zip");
+  clearSkinLoadFailure();
   platform::Bitmap bitmap;
   EXPECT_FALSE(loadSkinBitmap("Numb.bmp", bitmap));
+  EXPECT_FALSE(loadSkinBitmap("Pause.bmp", bitmap));
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
-  EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Can't load Numb.bmp"});
+  // The first entry missing is the one the player hears of.
+  EXPECT_EQ(skinLoadFailure(), "Can't load Numb.bmp from Skins/Mine.zip");
+  EXPECT_TRUE(recorder.boxes.empty()) << "the skin load decides what the player is told";
+}
+
+TEST_F(ArchiveTest, TheFallBackSkinIsFoundWhateverTheCaseOfItsName) {
+  sandbox.addSkin("JUNGLE.ZIP", {{"Blocks.bmp", makeSolidBmp(3, 2, 0x00FF00)}});
+  sandbox.addSkin("Mine.zip", {{"Skin.ini", ""}});
+  sandbox.useSkin("Mine.zip");
+  EXPECT_EQ(fallbackArchivePath(kPictureFallbackSkin), "Skins/JUNGLE.ZIP");
+  platform::Bitmap bitmap;
+  EXPECT_TRUE(loadSkinBitmap("Blocks.bmp", bitmap));
+  EXPECT_EQ(bitmap.width, 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "skin/archive.h"
 #include "skin/skin_layout.h"
 #include "support/case_name.h"
 #include "support/error_box_recorder.h"
@@ -158,19 +159,21 @@ TEST(SkinLayoutLoad, ReadsTheCurrentSkinAndLeavesNoFileBehind) {
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
 }
 
-TEST(SkinLayoutLoad, WithoutSkinIniEveryValueReadsAbsentAndTheBoxIsShown) {
+TEST(SkinLayoutLoad, WithoutSkinIniEveryValueReadsAbsentAndTheSkinIsUnusable) {
   SkinSandbox sandbox;
   ErrorBoxRecorder recorder;
   sandbox.addSkin("NoIni.zip", {{"Readme.txt", "hello"}});
   sandbox.useSkin("NoIni.zip");
   skinLayout.cellSize = 22;
   skinLayout.menuX = 99;
+  clearSkinLoadFailure();
   EXPECT_FALSE(loadSkinLayout());
+  EXPECT_EQ(skinLoadFailure(), "Can't load Skin.ini from Skins/NoIni.zip");
   EXPECT_EQ(skinLayout.cellSize, 10);
   EXPECT_EQ(skinLayout.menuX, 0);
   EXPECT_EQ(skinLayout.gameRight, 120);
   EXPECT_TRUE(sandbox.extractionFolderContents().empty());
-  EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Can't load Skin.ini"});
+  EXPECT_TRUE(recorder.boxes.empty());
 }
 
 }  // namespace

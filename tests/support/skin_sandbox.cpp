@@ -3,7 +3,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "platform/run_folder.h"
 #include "skin/file_list.h"
+#include "skin/skin_files.h"
 #include "support/state_names.h"
 
 SkinSandbox::SkinSandbox() {
@@ -24,6 +26,7 @@ SkinSandbox::~SkinSandbox() {
   clearFileList(musicList);
   currentSkin = nullptr;
   currentMusic = nullptr;
+  platform::removeRunFolder();
   if (hadTmpdir_) {
     setenv("TMPDIR", previousTmpdir_.c_str(), 1);
   } else {
@@ -31,15 +34,21 @@ SkinSandbox::~SkinSandbox() {
   }
 }
 
-std::filesystem::path SkinSandbox::extractionFolder() const {
+std::filesystem::path SkinSandbox::userFolder() const {
   return directory_.path() / ("Quarvent-" + std::to_string(geteuid()));
+}
+
+std::filesystem::path SkinSandbox::extractionFolder() const {
+  if (skinFiles.tempFolder.empty()) return userFolder() / "not-made-yet";
+  return skinFiles.tempFolder;
 }
 
 std::vector<std::string> SkinSandbox::extractionFolderContents() const {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(extractionFolder(), error)) {
-    names.push_back(entry.path().filename().string());
+    // The lock that marks the folder as in use is not an extracted file.
+    if (entry.path().filename() != ".lock") names.push_back(entry.path().filename().string());
   }
   return names;
 }

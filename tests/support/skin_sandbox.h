@@ -17,9 +17,11 @@ class SkinSandbox {
   SkinSandbox& operator=(const SkinSandbox&) = delete;
 
   const std::filesystem::path& root() const { return directory_.path(); }
-  // Where the game extracts entries: <root>/Quarvent-<uid>.
+  // The user's folder of the game: <root>/Quarvent-<uid>.
+  std::filesystem::path userFolder() const;
+  // Where this process extracts entries: its own folder inside the user's folder, once made.
   std::filesystem::path extractionFolder() const;
-  // Names of what the extraction folder holds (empty when it does not exist).
+  // Names of the extracted files the extraction folder holds (empty when it does not exist).
   std::vector<std::string> extractionFolderContents() const;
 
   // Writes "Skins/<name>"; the catalogue is not rescanned.

@@ -13,6 +13,7 @@
 #include "game/rules.h"
 #include "persist/settings.h"
 #include "platform/clock.h"
+#include "skin/file_list.h"
 #include "skin/skin_layout.h"
 #include "support/fixture_skin.h"
 #include "support/fuzz_sandbox.h"
@@ -69,8 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   useSandboxSkin("Fuzz.zip");
   resetFatalBoxes();
   const bool loaded = loadSkin();
-  // A fatal box ends the game there, so nothing more is drawn with that skin.
-  if (!loaded || fatalBoxes() != 0) return 0;
+  // A skin that cannot be used gives way to a shipped one, which is not what is being fuzzed.
+  if (!loaded || catalogues.currentSkin == nullptr || catalogues.currentSkin->name != "Fuzz.zip") {
+    return 0;
+  }
   setUpPlay();
   for (int frame = 0; frame < 4; ++frame) {
     clockNow += 250;

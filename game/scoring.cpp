@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "core/shared_state.h"
+#include "core/step_timer.h"
 #include "game/matching.h"
 #include "game/rules.h"
 #include "gfx/font.h"
@@ -12,8 +13,7 @@
 void scoreStep() {
   const uint32_t now = platform::tickCount();
   GameRules& r = rules;
-  if (r.pointsWaiting > 0 && now - r.scoreCounter.lastTick > kScoreCountInterval) {
-    r.scoreCounter.lastTick = now;
+  while (r.pointsWaiting > 0 && stepDue(r.scoreCounter.lastTick, now, kScoreCountInterval)) {
     // The counter shows five digits; the count-up never passes them.
     shared.score = shared.score >= kMaxShownScore ? kMaxShownScore : shared.score + 1;
     --r.pointsWaiting;

@@ -14,8 +14,14 @@ void scoreStep() {
   const uint32_t now = platform::tickCount();
   GameRules& r = rules;
   while (r.pointsWaiting > 0 && stepDue(r.scoreCounter.lastTick, now, kScoreCountInterval)) {
-    // The counter shows five digits; the count-up never passes them.
-    shared.score = shared.score >= kMaxShownScore ? kMaxShownScore : shared.score + 1;
+    // In play the counter shows five digits and the count-up never passes them. Once the game
+    // is over the result may already be past them, and what still counts up behind the name
+    // box is part of the result that is saved.
+    const bool gameOver = shared.screenState == ScreenState::EnterName;
+    if ((shared.score < kMaxShownScore || gameOver) &&
+        shared.score < std::numeric_limits<int32_t>::max()) {
+      ++shared.score;
+    }
     --r.pointsWaiting;
   }
   drawNumber(skinLayout.levelX, skinLayout.levelY, shared.level);

@@ -7,16 +7,23 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build deps clean fuzz
+.PHONY: run test build game configure deps clean fuzz
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+# Everything: the game, its tools, the tests and the benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what playing needs: the executable and the game folder's skins, music and manual.
+game: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quarvent game_assets quarvent_docs
+
+run: game
 	cd $(BUILD)/game && ./quarvent
 
 test: build

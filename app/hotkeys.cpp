@@ -14,9 +14,12 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "persist/high_scores.h"
+#include "persist/name_entry.h"
 #include "persist/settings.h"
 
 namespace {
+
+constexpr const char* kCloseName = "Player";
 
 void leaveForMenu() {
   const ScreenState state = shared.screenState;
@@ -152,4 +155,13 @@ void showHighScores() {
   if (shared.screenState != ScreenState::Menu) return;
   loadHighScores();
   switchState(ScreenState::HighScores);
+}
+
+void enterNameOnClose() {
+  if (shared.screenState != ScreenState::EnterName) return;
+  // The buffer always ends in its cursor; a length of 1 is the cursor alone.
+  if (scoreTables.nameBuffer.length <= 1) {
+    for (const char* c = kCloseName; *c != '\0'; ++c) nameEntryAddChar(static_cast<uint8_t>(*c));
+  }
+  confirmName();
 }

@@ -17,3 +17,6 @@ void toggleDisplay();
 void stepSkin(uint8_t forward);
 void showHighScores();
 void openWebPage();
+// The window is closing while the name box is open: the result that qualified is entered
+// anyway, under the name typed so far, or "Player" when none was typed.
+void enterNameOnClose();

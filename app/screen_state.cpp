@@ -1,6 +1,7 @@
 #include "app/screen_state.h"
 
 #include "core/state_records.h"
+#include "core/step_timer.h"
 #include "frontend/high_score_screens.h"
 #include "frontend/menu.h"
 #include "game/play_frame.h"
@@ -84,9 +85,9 @@ void transitionFrame() {
   oldPicture.Draw(backBuffer, kCentreX + t.openX, 0, kCentreX + t.openX, 0, 640, 480);
 
   const uint32_t now = platform::tickCount();
-  if (now - t.lastStepTick > kStepInterval) {
+  while (shared.screenState == ScreenState::Transition &&
+         stepDue(t.lastStepTick, now, kStepInterval)) {
     t.openX += kGrowth;
-    t.lastStepTick = now;
     if (t.openX > kCentreX) {
       t.openX = kCentreX;
       shared.screenState = t.transitionTarget;

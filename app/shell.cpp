@@ -212,6 +212,11 @@ void handleEvent(const platform::Event& event) {
       if (shared.screenState == ScreenState::Play) {
         shared.screenState = ScreenState::Pause;
       }
+      // The zoom into a game would otherwise end in a game running in the background.
+      if (shared.screenState == ScreenState::Transition &&
+          transition.transitionTarget == ScreenState::Play) {
+        transition.transitionTarget = ScreenState::Pause;
+      }
       repaint();
       break;
     case EventType::Activated:
@@ -254,6 +259,7 @@ void destroyMainWindow() {
   }
   s.ending = true;
   s.windowOpen = false;
+  enterNameOnClose();
   saveConfig();
   shutDown();
   videoShutdown();

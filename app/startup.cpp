@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_state.h"
 #include "app/shell.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "core/report.h"
+#include "core/shared_state.h"
 #include "game/animations.h"
 #include "game/back_stuff.h"
 #include "game/cell_sprites.h"
@@ -118,6 +120,11 @@ bool setDisplayMode(uint8_t wantFullScreen) {
   // The player's own window position is not kept across a switch.
   if (display.fullScreen == 0) platform::windowSystem().centreWindow();
   loadSkin(nullptr);
+  // The zoom's two pictures were made afresh, empty: rather than zoom black into black, the
+  // screen it was heading for comes at once.
+  if (shared.screenState == ScreenState::Transition) {
+    shared.screenState = transition.transitionTarget;
+  }
   return true;
 }
 

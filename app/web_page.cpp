@@ -5,6 +5,7 @@
 #include "app/hotkeys.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "core/report.h"
 #include "core/shared_state.h"
 #include "gfx/video.h"
 #include "platform/window_system.h"
@@ -33,13 +34,18 @@ std::string fileUrl(const std::filesystem::path& path) {
   return url;
 }
 
-void openProductPage(const char* fragment) {
+// False, after telling the player where the page is, when no browser took it. A desktop without
+// a browser is no reason to stop the game, but the player must not be left wondering.
+bool openProductPage(const char* fragment, const char* section) {
   std::error_code error;
   std::filesystem::path page = std::filesystem::absolute(kWebPagePath, error);
-  if (error) return;
+  if (error) page = kWebPagePath;
   std::string url = fileUrl(page) + fragment;
-  // A desktop without a browser is no reason to stop the game.
-  (void)platform::windowSystem().openUrl(url.c_str());
+  if (platform::windowSystem().openUrl(url.c_str())) return true;
+  std::string text =
+      "Can't open the manual: no web browser took it. Open it by hand: " + page.string() + section;
+  showNotice(text.c_str());
+  return false;
 }
 
 }  // namespace
@@ -48,11 +54,12 @@ void openWebPage() {
   if (shared.screenState != ScreenState::Menu) return;
   // A browser cannot come up over an exclusive full screen; the option stays windowed after.
   if (display.fullScreen != 0) setDisplayMode(0);
-  openProductPage("");
+  openProductPage("", "");
 }
 
 void getMoreSkins() {
-  openProductPage("#skins");
+  // The game gives way to the browser only when there is one to give way to.
+  if (!openProductPage("#skins", " (the part \"Making a skin\")")) return;
   shared.presentEnabled = 0;
   destroyMainWindow();
 }

@@ -1,6 +1,9 @@
+#include <cstddef>
+
 #include "frontend/menu.h"
 #include "frontend/menu_pages.h"
 #include "input/key_bindings.h"
+#include "input/key_codes.h"
 #include "input/key_names.h"
 #include "input/keyboard.h"
 #include "skin/skin_layout.h"
@@ -21,7 +24,11 @@ void drawControlsPage() {
   for (int32_t row = 0; row < 6; ++row) {
     bool selected = cursor == row;
     int32_t width = drawMenuText(x, kFirstRowLine + row, kBindingLabels[row], selected);
-    drawMenuText(x + width, kFirstRowLine + row, keyName(inputState.keyBindings[row]), selected);
+    // The row being captured shows "_" (no key) until a key is taken; its binding itself stays
+    // as it was, so a cancelled or interrupted capture loses nothing.
+    const bool waiting = menu.capturing != 0 && menu.captureIndex == row;
+    const uint8_t code = waiting ? 0 : inputState.keyBindings[static_cast<size_t>(row)];
+    drawMenuText(x + width, kFirstRowLine + row, keyName(code), selected);
   }
   drawMenuText(x, kFirstRowLine + kBackIndex, "< Back", cursor == kBackIndex);
 }
@@ -34,17 +41,16 @@ void controlsPageReturn() {
   } else if (m.menuCursor >= 0 && m.menuCursor < kBackIndex) {
     m.captureIndex = static_cast<uint8_t>(m.menuCursor);
     m.capturing = 1;
-    // Shown as "_" until a key is taken.
-    inputState.keyBindings[m.captureIndex] = 0;
   }
 }
 
 bool captureKey() {
   MenuState& m = menu;
   KeyBindings& bindings = inputState.keyBindings;
-  // Ascending codes: of two keys held together the lower code wins.
+  // Ascending codes: of two keys held together the lower code wins. ESC cancels a capture (see
+  // menuInput) and is never bound: it is the key that leaves a game.
   for (int code = 0; code < 256; ++code) {
-    if (!Keyboard::isDown(static_cast<uint8_t>(code))) continue;
+    if (code == KeyCode::Escape || !Keyboard::isDown(static_cast<uint8_t>(code))) continue;
     if (m.captureIndex < bindings.size()) bindings[m.captureIndex] = static_cast<uint8_t>(code);
     m.capturing = 0;
     return true;

@@ -120,14 +120,21 @@ void menuInput() {
   Keyboard::poll();
   if (Keyboard::isDown(KeyCode::Escape)) {
     if (!m.escapeHeld) {
+      // ESC cancels a capture, keeping the binding it had, and leaves the page as always.
+      m.capturing = 0;
       escapeAction();
       m.escapeHeld = 1;
     }
   } else {
     m.escapeHeld = 0;
   }
-  // A capture outlives the page: the key that leaves the page (ESC included) is itself taken.
-  if (m.capturing && !m.returnHeld && captureKey()) return;
+  // A capture outlives the page: a hotkey that leaves it is itself taken.
+  if (m.capturing && !m.returnHeld && captureKey()) {
+    // A press lasts several frames: the key just bound must not go on to act in the menu (RETURN
+    // would start a new capture, an arrow would move off the row).
+    latchHeldMenuKeys();
+    return;
+  }
   if (Keyboard::isDown(KeyCode::Return)) {
     if (!m.returnHeld) {
       playClick();

@@ -1,6 +1,7 @@
 #include "game/back_stuff.h"
 
 #include "core/shared_state.h"
+#include "core/step_timer.h"
 #include "game/animations.h"
 #include "game/random.h"
 #include "gfx/skin_art.h"
@@ -89,8 +90,7 @@ void backStuffStep(const Rect& area) {
   picture.SetClip(area.left, area.top, area.right, area.bottom);
   const uint32_t now = platform::tickCount();
   Animations& a = animations;
-  if (now - a.lastBackStuffTick > kStepInterval) {
-    a.lastBackStuffTick = now;
+  while (stepDue(a.lastBackStuffTick, now, kStepInterval)) {
     for (auto& s : a.backStuff) step(s, area, l);
   }
   for (const auto& s : a.backStuff) {

@@ -1,5 +1,6 @@
 #include "game/cell_sprites.h"
 
+#include "core/step_timer.h"
 #include "game/animations.h"
 #include "game/random.h"
 #include "gfx/skin_art.h"
@@ -29,28 +30,34 @@ void animate(CellSprite& sprite) {
   const uint32_t now = platform::tickCount();
   if (skinLayout.blockAnimation == 0) {
     // Frames 1 to last, once, then back to frame 0.
-    if (now - sprite.lastTick <= kRunInterval) return;
-    sprite.lastTick = now;
-    if (sprite.trigger != kPlaying) return idleStep(sprite, cellSize);
-    sprite.frameOffset += sprite.frameStep;
-    if (sprite.frameOffset > sprite.lastFrameOffset) {
-      sprite.frameOffset = 0;
-      sprite.trigger = 1;
+    while (stepDue(sprite.lastTick, now, kRunInterval)) {
+      if (sprite.trigger != kPlaying) {
+        idleStep(sprite, cellSize);
+        continue;
+      }
+      sprite.frameOffset += sprite.frameStep;
+      if (sprite.frameOffset > sprite.lastFrameOffset) {
+        sprite.frameOffset = 0;
+        sprite.trigger = 1;
+      }
     }
     return;
   }
   // Forth to the last frame, which shows twice, and back down to frame 0.
-  if (now - sprite.lastTick <= kSwingInterval) return;
-  sprite.lastTick = now;
-  if (sprite.trigger != kPlaying) return idleStep(sprite, cellSize);
-  sprite.frameOffset += sprite.frameStep;
-  if (sprite.frameOffset > sprite.lastFrameOffset) {
-    sprite.frameOffset = sprite.lastFrameOffset;
-    sprite.frameStep = -cellSize;
-  }
-  if (sprite.frameOffset < cellSize) {
-    sprite.frameOffset = 0;
-    sprite.trigger = 1;
+  while (stepDue(sprite.lastTick, now, kSwingInterval)) {
+    if (sprite.trigger != kPlaying) {
+      idleStep(sprite, cellSize);
+      continue;
+    }
+    sprite.frameOffset += sprite.frameStep;
+    if (sprite.frameOffset > sprite.lastFrameOffset) {
+      sprite.frameOffset = sprite.lastFrameOffset;
+      sprite.frameStep = -cellSize;
+    }
+    if (sprite.frameOffset < cellSize) {
+      sprite.frameOffset = 0;
+      sprite.trigger = 1;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/sound.h"
 #include "core/shared_state.h"
+#include "core/step_timer.h"
 #include "game/matching.h"
 #include "game/rules.h"
 #include "input/key_bindings.h"
@@ -124,20 +125,25 @@ void playInput() {
   Keyboard::poll();
   fastFallKeys();
   const uint32_t now = platform::tickCount();
-  if (now - rules.playControl.lastInputTick <= rules.playControl.repeatDelay) return;
-  rules.playControl.lastInputTick = now;
-  timedCommand();
+  PlayControl& c = rules.playControl;
+  // Every pass due since the last frame runs, on the keys as they are now.
+  while (stepDue(c.lastInputTick, now, c.repeatDelay)) {
+    // With nothing held the next key counts from now, not from when this pass fell due, so a
+    // key's first repeat is never early.
+    if (c.repeatDelay == 0) c.lastInputTick = now;
+    timedCommand();
+  }
 }
 
 void gravityStep() {
   const uint32_t now = platform::tickCount();
-  if (now - rules.playControl.lastGravityTick <= rules.gravityInterval) return;
-  rules.playControl.lastGravityTick = now;
-  if (shared.screenState == ScreenState::Play) {
-    rules.figure.y += rules.fallStep;
-    figureCollides(CollisionReaction::Land);
+  while (stepDue(rules.playControl.lastGravityTick, now, rules.gravityInterval)) {
+    if (shared.screenState == ScreenState::Play) {
+      rules.figure.y += rules.fallStep;
+      figureCollides(CollisionReaction::Land);
+    }
+    if (rules.removal.running) rules.removal.slideOffset += std::max<int32_t>(rules.fallStep, 5);
   }
-  if (rules.removal.running) rules.removal.slideOffset += std::max<int32_t>(rules.fallStep, 5);
 }
 
 bool figureCollides(CollisionReaction reaction) {

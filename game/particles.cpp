@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/step_timer.h"
 #include "game/animations.h"
 #include "game/random.h"
 #include "gfx/skin_art.h"
@@ -63,15 +64,15 @@ void particleStep() {
   Animations& a = animations;
   if (a.particleList.empty()) return;
   const uint32_t now = platform::tickCount();
-  const bool due = now - a.lastParticleTick > kStepInterval;
-  if (due) a.lastParticleTick = now;
+  int steps = 0;
+  while (stepDue(a.lastParticleTick, now, kStepInterval)) ++steps;
   const SkinLayout& l = skinLayout;
   Surface& picture = skinPicture(SkinPicture::Particle);
   // Particles fly only inside the game area; the clipped copy cuts them at its edges.
   picture.SetClip(l.gameLeft, l.gameTop, l.gameRight, l.gameBottom);
   for (auto it = a.particleList.begin(); it != a.particleList.end();) {
     Particle& p = *it;
-    if (due) {
+    for (int i = 0; i < steps; ++i) {
       ++p.age;
       p.frameOffset += l.particleHeight;
       if (p.frameOffset > a.particleLastFrameOffset) p.frameOffset = 0;

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "core/shared_state.h"
+#include "core/step_timer.h"
 #include "game/matching.h"
 #include "game/rules.h"
 #include "gfx/font.h"
@@ -12,10 +13,15 @@
 void scoreStep() {
   const uint32_t now = platform::tickCount();
   GameRules& r = rules;
-  if (r.pointsWaiting > 0 && now - r.scoreCounter.lastTick > kScoreCountInterval) {
-    r.scoreCounter.lastTick = now;
-    // The counter shows five digits; the count-up never passes them.
-    shared.score = shared.score >= kMaxShownScore ? kMaxShownScore : shared.score + 1;
+  while (r.pointsWaiting > 0 && stepDue(r.scoreCounter.lastTick, now, kScoreCountInterval)) {
+    // In play the counter shows five digits and the count-up never passes them. Once the game
+    // is over the result may already be past them, and what still counts up behind the name
+    // box is part of the result that is saved.
+    const bool gameOver = shared.screenState == ScreenState::EnterName;
+    if ((shared.score < kMaxShownScore || gameOver) &&
+        shared.score < std::numeric_limits<int32_t>::max()) {
+      ++shared.score;
+    }
     --r.pointsWaiting;
   }
   drawNumber(skinLayout.levelX, skinLayout.levelY, shared.level);

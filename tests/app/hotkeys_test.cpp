@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/screen_state.h"
+#include "app/shell.h"
+#include "app/startup.h"
 #include "frontend/menu.h"
 #include "game/playfield.h"
 #include "gfx/video.h"
@@ -30,17 +32,19 @@ class UrlRecordingWindowSystem final : public platform::WindowSystem {
   void waitEvent() override {}
   int desktopDepth() override { return 32; }
   int desktopWidth() override { return 1920; }
-  void showErrorBox(const char*) override {}
+  void showErrorBox(const char* text) override { boxes.emplace_back(text); }
   void centreWindow() override {}
   void clientOrigin(int& x, int& y) override { x = y = 0; }
   void setCursorHidden(bool) override {}
   bool openUrl(const char* url) override {
     urls.emplace_back(url);
-    return false;  // no browser: the game must not care
+    return browser;
   }
   void setTextInput(bool) override {}
 
+  bool browser = false;
   std::vector<std::string> urls;
+  std::vector<std::string> boxes;
 };
 
 class HotkeysTest : public ::testing::Test {
@@ -212,6 +216,38 @@ TEST_F(HotkeysTest, WebPageOpensTheShippedPageFromTheMenuOnly) {
   EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
   EXPECT_TRUE(url.ends_with("/Docs/index.html")) << url;
   EXPECT_EQ(url.find(' '), std::string::npos) << url;
+}
+
+// Without a browser the player is told where the manual is, and "Get More Skins" does not end
+// the game for nothing.
+TEST_F(HotkeysTest, WithoutABrowserTheGameSaysWhereTheManualIs) {
+  struct Case {
+    bool browser;
+    bool getMoreSkins;
+    bool expectBox;
+    bool expectEnd;
+  };
+  for (Case c : {Case{false, false, true, false}, Case{false, true, true, false},
+                 Case{true, false, false, false}, Case{true, true, false, true}}) {
+    UrlRecordingWindowSystem windows;
+    windows.browser = c.browser;
+    fullScreen = 0;
+    screenState = ScreenState::Menu;
+    presentEnabled = 1;
+    shell.quitting = false;
+    if (c.getMoreSkins) {
+      getMoreSkins();
+    } else {
+      openWebPage();
+    }
+    ASSERT_EQ(windows.urls.size(), 1u);
+    ASSERT_EQ(windows.boxes.size(), c.expectBox ? 1u : 0u);
+    if (c.expectBox) {
+      EXPECT_EQ(windows.boxes[0].rfind("Can't open the manual", 0), 0u) << windows.boxes[0];
+      EXPECT_NE(windows.boxes[0].find("/Docs/index.html"), std::string::npos) << windows.boxes[0];
+    }
+    EXPECT_EQ(quitRequested(), c.expectEnd) << c.browser << c.getMoreSkins;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/screen_state.h"
 #include "gfx/video.h"
+#include "persist/high_scores.h"
 #include "persist/name_entry.h"
 #include "support/complete_skin.h"
 #include "support/fake_window_system.h"
@@ -130,6 +131,16 @@ TEST_P(DeactivationTest, OnlyARunningGameIsPaused) {
   EXPECT_EQ(screenState, GetParam().after) << "coming back must not resume by itself";
 }
 
+TEST_F(ShellTest, LosingFocusDuringTheZoomIntoAGameEndsItPaused) {
+  screenState = ScreenState::Transition;
+  transitionTarget = ScreenState::Play;
+  handleEvent(platform::Event{EventType::Deactivated});
+  EXPECT_EQ(transitionTarget, ScreenState::Pause);
+  transitionTarget = ScreenState::Menu;
+  handleEvent(platform::Event{EventType::Deactivated});
+  EXPECT_EQ(transitionTarget, ScreenState::Menu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shell, DeactivationTest,
                          ::testing::Values(PauseCase{ScreenState::Play, ScreenState::Pause},
                                            PauseCase{ScreenState::Pause, ScreenState::Pause},
@@ -171,6 +182,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"WindowedNewWidth", 0, 32, 1024, false, 1024},
                       DesktopCase{"FullScreenIsNotChecked", 1, 8, 1024, false, 1280}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Closing the window at the name prompt still enters the result that qualified.
+TEST_F(ShellTest, ClosingAtTheNamePromptEntersTheResult) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  for (Case c : {Case{"Ann", "Ann"}, Case{"", "Player"}}) {
+    std::filesystem::remove_all(folder.root() / "Scores");
+    windows.queue(EventType::Restored, 0, [&c] {
+      screenState = ScreenState::EnterName;
+      score = 5000;
+      level = 3;
+      resetNameEntry();
+      for (const char* t = c.typed; *t != '\0'; ++t) nameEntryAddChar(static_cast<uint8_t>(*t));
+    });
+    windows.queue(EventType::Close);
+    EXPECT_EQ(runGame(), 0);
+    loadHighScores();
+    EXPECT_EQ(highScores[0].score, 5000) << c.stored;
+    EXPECT_STREQ(highScores[0].name.data(), c.stored);
+  }
+}
 
 // The name entry is filled through these events only in EnterName; other characters and other
 // screens leave it alone.

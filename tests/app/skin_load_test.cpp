@@ -107,6 +107,15 @@ TEST_F(SkinLoading, SwitchingToAWindowReloadsTheSkinAndCentresTheWindow) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
+TEST_F(SkinLoading, ASwitchDuringTheZoomGoesStraightToTheScreenItWasHeadingFor) {
+  ASSERT_TRUE(loadSkin());
+  screenState = ScreenState::Transition;
+  transitionTarget = ScreenState::Pause;
+  ASSERT_TRUE(setDisplayMode(1));
+  EXPECT_EQ(screenState, ScreenState::Pause);
+  screenState = ScreenState::Menu;
+}
+
 TEST_F(SkinLoading, StartUpLoadsTheSkinAndShutDownReleasesIt) {
   fullScreen = 0;
   for (CellSprite& sprite : figureSprites) sprite.clipAtTop = false;

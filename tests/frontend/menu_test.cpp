@@ -8,6 +8,7 @@
 #include "input/key_bindings.h"
 #include "input/key_codes.h"
 #include "persist/settings.h"
+#include "support/case_name.h"
 #include "support/scripted_keyboard.h"
 #include "support/state_names.h"
 
@@ -196,12 +197,14 @@ class ControlsPageTest : public MenuTest {
 TEST_F(ControlsPageTest, CaptureWaitsForReturnToBeReleasedThenTakesTheLowestCodeHeld) {
   startCapture();
   EXPECT_EQ(capturing, 1);
-  EXPECT_EQ(keyBindings[5], 0);  // shown as "_" meanwhile
+  // The row shows "_" meanwhile, but the binding stays until a key is taken: closing the game
+  // now saves the old one.
+  EXPECT_EQ(keyBindings[5], kDefaultKeyBindings[5]);
   keyboard.press(KeyCode::RightControl);
   menuInput();  // RETURN still held: nothing taken, not even the key beside it
   keyboard.release(KeyCode::Return);
   menuInput();  // this pass only learns that RETURN is up
-  EXPECT_EQ(keyBindings[5], 0);
+  EXPECT_EQ(keyBindings[5], kDefaultKeyBindings[5]);
   keyboard.press(KeyCode::Up);
   menuInput();
   EXPECT_EQ(keyBindings[5], KeyCode::RightControl);
@@ -209,18 +212,65 @@ TEST_F(ControlsPageTest, CaptureWaitsForReturnToBeReleasedThenTakesTheLowestCode
   EXPECT_EQ(menuCursor, 5);  // the capture ended the pass before the arrow was read
 }
 
-TEST_F(ControlsPageTest, EscapeDuringCaptureLeavesThePageAndIsBound) {
+TEST_F(ControlsPageTest, EscapeCancelsTheCaptureKeepsTheBindingAndLeavesThePage) {
   startCapture();
   keyboard.release(KeyCode::Return);
   menuInput();
   keyboard.press(KeyCode::Escape);
   menuInput();
   EXPECT_EQ(menuPage, 1);
-  EXPECT_EQ(keyBindings[5], KeyCode::Escape);
+  EXPECT_EQ(keyBindings[5], kDefaultKeyBindings[5]);
   EXPECT_EQ(capturing, 0);
 }
 
-TEST_F(ControlsPageTest, ReturnPressedAgainBindsReturnAndKeysMayBeShared) {
+struct HeldKeyCase {
+  const char* label;
+  uint8_t key;
+  int frames;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class ControlsPageHeldKeys : public ControlsPageTest,
+                             public ::testing::WithParamInterface<HeldKeyCase> {
+ protected:
+  // A real press: down for a number of frames, then up for a few.
+  void hold(uint8_t code, int frames) {
+    keyboard.press(code);
+    for (int i = 0; i < frames; ++i) menuInput();
+    keyboard.release(code);
+    for (int i = 0; i < 3; ++i) menuInput();
+  }
+};
+
+// Every key can be bound however long it is held, and the selection stays on the row.
+TEST_P(ControlsPageHeldKeys, BindTheKeyAndStayOnTheRow) {
+  const HeldKeyCase& c = GetParam();
+  hold(KeyCode::Return, c.frames);
+  ASSERT_EQ(capturing, 1);
+  hold(c.key, c.frames);
+  EXPECT_EQ(keyBindings[5], c.key);
+  EXPECT_EQ(capturing, 0) << "the bound key started another capture";
+  EXPECT_EQ(menuCursor, 5);
+  EXPECT_EQ(menuPage, 2);
+  EXPECT_EQ(keyBindings[0], kDefaultKeyBindings[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ControlsPageHeldKeys,
+                         ::testing::Values(HeldKeyCase{"RETURN for 1 frame", KeyCode::Return, 1},
+                                           HeldKeyCase{"RETURN for 3 frames", KeyCode::Return, 3},
+                                           HeldKeyCase{"RETURN for 10 frames", KeyCode::Return, 10},
+                                           HeldKeyCase{"UP for 3 frames", KeyCode::Up, 3},
+                                           HeldKeyCase{"UP for 10 frames", KeyCode::Up, 10},
+                                           HeldKeyCase{"DOWN for 1 frame", KeyCode::Down, 1},
+                                           HeldKeyCase{"DOWN for 10 frames", KeyCode::Down, 10},
+                                           HeldKeyCase{"right Control for 10 frames",
+                                                       KeyCode::RightControl, 10}),
+                         LabelName());
+
+TEST_F(ControlsPageTest, KeysMayBeShared) {
   startCapture();
   keyboard.release(KeyCode::Return);
   menuInput();

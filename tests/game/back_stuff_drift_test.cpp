@@ -73,6 +73,8 @@ TEST_F(BackStuffDrift, OnlyTheModesWithBackgroundSpritesDrawThem) {
     animationMode = c.mode;
     only(300, 200, 1, 1);
     std::fill_n(backBuffer.pixels(), 640 * 480, 0u);
+    // One step due since the last one, whatever the mode before left the timer at.
+    animations.lastBackStuffTick = clock.now();
     clock.advance(11);
     backStuffStep(gameArea());
     EXPECT_EQ(drawnPixels() > 0, c.drawn) << int{c.mode};

@@ -160,6 +160,28 @@ TEST_F(MatchingTest, CountUpTakesOnePointEveryFiftyMillisecondsAndStopsAt99999) 
   }
 }
 
+TEST_F(MatchingTest, BehindTheNameBoxTheResultCountsOnPastFiveDigits) {
+  struct Case {
+    ScreenState state;
+    int32_t score;
+    int32_t after;
+  };
+  for (Case c : {Case{ScreenState::Play, 99990, 99999}, Case{ScreenState::EnterName, 99990, 100010},
+                 Case{ScreenState::EnterName, 150000, 150020}}) {
+    screenState = c.state;
+    score = c.score;
+    pointsWaiting = 20;
+    scoreCounter.lastTick = clock.now();
+    for (int frame = 0; frame < 100; ++frame) {
+      clock.advance(17);
+      scoreStep();
+    }
+    EXPECT_EQ(score, c.after) << c.score;
+    EXPECT_EQ(pointsWaiting, 0);
+  }
+  screenState = ScreenState::Play;
+}
+
 TEST_F(MatchingTest, LevelRisesWhenTheLinesRunOutAndStaysAtTen) {
   struct Case {
     int8_t level;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/hotkeys.h"
 #include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "core/shared_state.h"
 #include "game/animations.h"
 #include "game/cell_sprites.h"
 #include "game/particles.h"
@@ -25,7 +27,8 @@
 
 namespace {
 
-uint32_t clockNow = 1000;
+constexpr uint32_t kClockStart = 1000;
+uint32_t clockNow = kClockStart;
 uint32_t readClock() {
   return clockNow;
 }
@@ -58,7 +61,7 @@ MemoryVideoOutput memoryOutput;
 }  // namespace
 
 HeadlessSession::HeadlessSession(const SessionOptions& options) : options_(options) {
-  clockNow = 1000;
+  clockNow = kClockStart;
   platform::setTickSource(readClock);
   scriptKeyboard.keys.fill(0);
   platform::setKeyboardDevice(&scriptKeyboard);
@@ -113,7 +116,38 @@ bool HeadlessSession::start(std::string& error) {
   return true;
 }
 
+namespace {
+
+const char* stateName(ScreenState state) {
+  switch (state) {
+    case ScreenState::Menu:
+      return "Menu";
+    case ScreenState::Play:
+      return "Play";
+    case ScreenState::Pause:
+      return "Pause";
+    case ScreenState::HighScores:
+      return "HighScores";
+    case ScreenState::EnterName:
+      return "EnterName";
+    case ScreenState::Transition:
+      return "Transition";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void HeadlessSession::reportState() {
+  const int state = static_cast<int>(shared.screenState);
+  if (!options_.report || state == reportedState_) return;
+  reportedState_ = state;
+  std::printf("%d %u %s\n", frame_, static_cast<unsigned>(clockNow - kClockStart),
+              stateName(shared.screenState));
+}
+
 bool HeadlessSession::step() {
+  reportState();
   if (quitRequested()) return false;
   while (nextKey_ < options_.keys.size() && options_.keys[nextKey_].frame <= frame_) {
     const KeyEvent& key = options_.keys[nextKey_++];
@@ -123,6 +157,7 @@ bool HeadlessSession::step() {
   runFrame();
   pollHotkeys();
   ++frame_;
+  reportState();
   return true;
 }
 

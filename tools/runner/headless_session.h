@@ -16,6 +16,9 @@ struct SessionOptions {
   // Skins/ and Config.sav), started the way the game starts, in the menu.
   std::string gameFolder;
   bool fullScreen = false;
+  // Prints "<frame> <milliseconds of game clock> <state>" at the start and at every change of
+  // screen state, so that a script can time a game.
+  bool report = false;
 };
 
 // One headless run: a scripted clock and keyboard, an in-memory display, no window. Installs its
@@ -39,9 +42,11 @@ class HeadlessSession {
   uint32_t now() const;
 
  private:
+  void reportState();
   SessionOptions options_;
   int frame_ = 0;
   size_t nextKey_ = 0;
+  int reportedState_ = -1;
   std::string previousFolder_;
 };
 

@@ -1,8 +1,10 @@
 // quarvent-runner: runs the game without a window and writes chosen frames as BMP pictures.
 //
 //   quarvent-runner [--frames N] [--step MS] [--seed S] [--keys SCRIPT | --key-file FILE]
-//                   [--save 0,10,59] [--out FOLDER] [--game FOLDER] [--full-screen]
+//                   [--save 0,10,59] [--out FOLDER] [--game FOLDER] [--full-screen] [--report]
 //
+// --report prints "<frame> <milliseconds of game clock> <state>" at the start and whenever the
+// screen state changes.
 // Without --game the fixture skin is used and the run starts in a fresh game; with --game the
 // ready game folder is started as the game starts (menu first). Key scripts: "30:left:down,
 // 34:left:up" (frame:key:down|up; keys by name or key code).
@@ -21,7 +23,7 @@ int usage(const char* message) {
   std::fprintf(stderr,
                "usage: quarvent-runner [--frames N] [--step MS] [--seed S] [--keys SCRIPT]\n"
                "       [--key-file FILE] [--save LIST] [--out FOLDER] [--game FOLDER] "
-               "[--full-screen]\n");
+               "[--full-screen] [--report]\n");
   return 2;
 }
 
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--full-screen") {
       options.fullScreen = true;
+      continue;
+    }
+    if (arg == "--report") {
+      options.report = true;
       continue;
     }
     if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());

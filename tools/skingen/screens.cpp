@@ -54,7 +54,8 @@ Canvas makePlayBackground(const Theme& theme) {
 
   glassPanel(canvas, theme, 468, 76, 144, 196, 14);
   labelledWell(canvas, theme, "SCORE", kRightCentre, kScoreWellY);
-  labelledWell(canvas, theme, "LINES", kRightCentre, kLinesWellY);
+  // The counter shows the lines still needed for the next level, not the lines made.
+  labelledWell(canvas, theme, "LINES LEFT", kRightCentre, kLinesWellY);
 
   TextStyle logo = theme.heading;
   logo.size = 34;

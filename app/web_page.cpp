@@ -59,7 +59,7 @@ void openWebPage() {
 
 void getMoreSkins() {
   // The game gives way to the browser only when there is one to give way to.
-  if (!openProductPage("#skins", " (the part \"Making a skin\")")) return;
+  if (!openProductPage("#skins", " (the part \"More skins\")")) return;
   shared.presentEnabled = 0;
   destroyMainWindow();
 }

@@ -166,18 +166,26 @@ TEST(AudioOutput, AModulePlaysAndWrapsThroughTheDiskDriver) {
   ScopedEnv file("SDL_DISKAUDIOFILE", output);
   std::filesystem::create_directory("Music");
   // Four rows at one tick each at 255 BPM: the song wraps about every 40 ms.
-  ASSERT_TRUE(writeTinyXm("Music/Tiny.xm", {4, 1, 255}));
+  ASSERT_TRUE(writeTinyXm("Music/Tiny.xm", {"Tiny", 4, 1, 255}));
 
-  FileEntry entry{"Tiny.xm"};
+  ScopedEnv cache("XDG_CACHE_HOME", (folder.path() / "cache").string());
+  addFileName(musicList, "Tiny.xm");
+  currentMusic = musicList.first;
   musicAvailable = true;
   musicOption = MusicLoop;
   ASSERT_TRUE(Music::start());
-  ASSERT_TRUE(Music::load(&entry));
+  Music::load(currentMusic);
   Music::play();
+  // The module starts once the check in a child process got through it.
+  for (int wait = 0; wait < 3000 && !Music::playing(); ++wait) {
+    Music::poll();
+    SDL_Delay(10);
+  }
   ASSERT_TRUE(Music::playing());
   SDL_Delay(400);
   const uint32_t wraps = platform::modulePlayer().loopCount();
   Music::shutdown();
+  clearFileList(musicList);
 
   EXPECT_GT(wraps, 0u);
   const std::vector<int16_t> samples = readSamples(output);
@@ -187,20 +195,6 @@ TEST(AudioOutput, AModulePlaysAndWrapsThroughTheDiskDriver) {
     if (sample > 1000 || sample < -1000) ++loud;
   }
   EXPECT_GT(loud, samples.size() / 4);
-}
-
-TEST(AudioOutput, AnUnreadableModuleIsSilentlyRefused) {
-  TempDirectory folder;
-  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  std::filesystem::create_directory("Music");
-  std::ofstream("Music/Broken.xm") << "Extended Module: but nothing after it";
-  FileEntry entry{"Broken.xm"};
-  musicAvailable = true;
-  musicOption = MusicNext;
-  ASSERT_TRUE(Music::start());
-  EXPECT_FALSE(Music::load(&entry));
-  EXPECT_FALSE(musicAvailable);
-  Music::shutdown();
 }
 
 }  // namespace

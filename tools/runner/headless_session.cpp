@@ -10,6 +10,7 @@
 #include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "audio/music.h"
 #include "game/animations.h"
 #include "game/cell_sprites.h"
 #include "game/particles.h"
@@ -120,6 +121,7 @@ bool HeadlessSession::step() {
     scriptKeyboard.keys[key.code] = key.down ? 0x80 : 0;
   }
   clockNow += options_.stepMilliseconds;
+  Music::poll();
   runFrame();
   pollHotkeys();
   ++frame_;

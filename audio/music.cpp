@@ -1,17 +1,26 @@
 #include "audio/music.h"
 
-#include <string>
-
 #include "audio/audio_state.h"
+#include "audio/music_checks.h"
 #include "persist/settings.h"
 #include "platform/module_player.h"
 #include "skin/file_list.h"
 
 namespace {
 
+// Only a player that cannot start or play at all turns the music off; a module that must not
+// play is passed by the checks.
 void turnMusicOff() {
   catalogues.musicAvailable = false;
   audioState.modulePlaying = false;
+}
+
+void startPlaying() {
+  if (!platform::modulePlayer().playModule()) {
+    turnMusicOff();
+    return;
+  }
+  audioState.modulePlaying = true;
 }
 
 }  // namespace
@@ -28,52 +37,65 @@ bool start() {
 }
 
 bool load(const FileEntry* entry) {
-  if (!catalogues.musicAvailable || entry == nullptr) return false;
+  Catalogues& c = catalogues;
+  if (!c.musicAvailable || entry == nullptr) return false;
+  FileEntry* listed = c.musicList.first;
+  while (listed != nullptr && listed != entry) listed = listed->next;
+  if (listed == nullptr) return false;
+  AudioState& a = audioState;
   // The player holds one module at a time, so loading ends the running one at once.
-  audioState.modulePlaying = false;
-  audioState.moduleLoaded = platform::modulePlayer().loadModule("Music/" + entry->name);
-  if (!audioState.moduleLoaded) {
-    turnMusicOff();
-    return false;
-  }
-  return true;
+  if (a.modulePlaying) platform::modulePlayer().stopModule();
+  a.modulePlaying = false;
+  a.moduleLoaded = false;
+  a.checks.playWanted = false;
+  c.currentMusic = listed;
+  return MusicChecks::settle();
 }
 
 void play() {
   if (!catalogues.musicAvailable || settings.musicOption == MusicNone) return;
-  platform::ModulePlayer& player = platform::modulePlayer();
-  if (audioState.modulePlaying) {
-    player.stopModule();
-    audioState.modulePlaying = false;
+  AudioState& a = audioState;
+  if (a.modulePlaying) {
+    platform::modulePlayer().stopModule();
+    a.modulePlaying = false;
   }
-  if (!audioState.moduleLoaded || !player.playModule()) {
-    turnMusicOff();
-    return;
+  if (a.moduleLoaded) {
+    startPlaying();
+  } else if (a.checks.waiting) {
+    a.checks.playWanted = true;
   }
-  audioState.modulePlaying = true;
 }
 
 void stop() {
+  audioState.checks.playWanted = false;
   if (!catalogues.musicAvailable || !audioState.modulePlaying) return;
   platform::modulePlayer().stopModule();
   audioState.modulePlaying = false;
 }
 
 void poll() {
-  if (!catalogues.musicAvailable || settings.musicOption != MusicNext || !audioState.modulePlaying)
-    return;
+  if (!catalogues.musicAvailable) return;
+  AudioState& a = audioState;
+  MusicChecks::poll();
+  if (a.checks.playWanted && a.moduleLoaded) {
+    a.checks.playWanted = false;
+    play();
+  }
+  if (settings.musicOption != MusicNext || !a.modulePlaying) return;
   if (platform::modulePlayer().loopCount() > 0) next(true);
 }
 
 void next(bool forward) {
   Catalogues& c = catalogues;
   if (c.musicList.first == nullptr) return;
+  audioState.forward = forward;
   c.currentMusic = stepEntry(c.musicList, c.currentMusic, forward);
   load(c.currentMusic);
   play();
 }
 
 void shutdown() {
+  MusicChecks::cancel();
   catalogues.musicAvailable = false;
   audioState.modulePlaying = false;
   audioState.moduleLoaded = false;
@@ -95,6 +117,10 @@ void optionChanged(int8_t newOption, bool forward) {
 
 bool playing() {
   return audioState.modulePlaying;
+}
+
+bool waitingForCheck() {
+  return audioState.checks.waiting.has_value();
 }
 
 }  // namespace Music

@@ -1,6 +1,7 @@
 #include "audio/sound.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,10 @@ bool SoundEffect::create(const uint8_t* image, size_t length, int copies, int fi
   WaveChunks chunks;
   if (!parseWave(image, length, chunks)) return false;
   if (chunks.format == nullptr || chunks.data == nullptr || chunks.dataSize == 0) return false;
-  const platform::WaveFormat format = readWaveFormat(chunks.format, chunks.formatSize);
-  sound_ = platform::audioDevice().createSound(format, chunks.data, chunks.dataSize);
+  const std::optional<platform::PcmFormat> format =
+      mixableFormat(readWaveFormat(chunks.format, chunks.formatSize));
+  if (!format) return false;
+  sound_ = platform::audioDevice().createSound(*format, chunks.data, chunks.dataSize);
   return sound_ != 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/audio_device.h"
 
@@ -17,5 +18,24 @@ struct WaveChunks {
 // a missing "fmt " or "data" chunk is left for the caller to notice.
 bool parseWave(const uint8_t* image, size_t length, WaveChunks& chunks);
 
+// The fields of a "fmt " chunk as stored.
+struct WaveFormat {
+  uint16_t formatTag = 0;  // 1 integer PCM, 3 IEEE float, 0xFFFE extensible
+  uint16_t channels = 0;
+  uint32_t samplesPerSecond = 0;
+  uint16_t blockAlign = 0;
+  uint16_t bitsPerSample = 0;  // 0 in the oldest 14-byte form
+  // The extensible form only: the bits that carry the sample within bitsPerSample, and the tag
+  // its sub-format GUID stands for (0 when the chunk is too short or the GUID is not one of the
+  // standard tag-based ones).
+  uint16_t validBits = 0;
+  uint16_t subFormat = 0;
+};
+
 // Reads the fields of a "fmt " chunk body of at least 14 bytes.
-platform::WaveFormat readWaveFormat(const uint8_t* body, uint32_t size);
+WaveFormat readWaveFormat(const uint8_t* body, uint32_t size);
+
+// The samples as the mixer takes them: 8, 16, 24 or 32-bit PCM or 32-bit float, plain or in the
+// extensible form, one or two channels, a rate within the conversion's bounds and a block size
+// that matches. Nothing for any other value of any field.
+std::optional<platform::PcmFormat> mixableFormat(const WaveFormat& format);

@@ -8,32 +8,46 @@
 namespace platform {
 namespace {
 
-// A skin's effect is a short sound; anything that would convert to more than this is refused
-// rather than allowed to eat the memory (a tiny sample rate in a damaged header would ask for
-// an enormous resampled copy).
-constexpr uint64_t maxConvertedBytes = 64u * 1024u * 1024u;
+// A skin's effect lasts a second or two; these bounds stop a damaged or hostile header from
+// turning a small file into a huge allocation (a tiny rate asks for an enormous resampled copy).
+// The converted sound is at most about 95 s of the mixer's 16-bit stereo.
+constexpr uint64_t maxConvertedBytes = 16u * 1024u * 1024u;
+// SDL converts in place in a buffer of the source size times its len_mult.
+constexpr uint64_t maxWorkBytes = 64u * 1024u * 1024u;
 
-bool sdlFormatFor(const WaveFormat& format, SDL_AudioFormat& sdlFormat, uint32_t& sampleBytes) {
-  if (format.channels == 0 || format.channels > 8) return false;
-  // A 14-byte "fmt " chunk has no bits field; the block size then tells the sample width.
-  uint32_t bits = format.bitsPerSample;
-  if (bits == 0) bits = uint32_t{format.blockAlign} * 8u / format.channels;
-  if (format.formatTag == 1) {
-    if (bits == 8)
-      sdlFormat = AUDIO_U8;
-    else if (bits == 16)
-      sdlFormat = AUDIO_S16LSB;
-    else if (bits == 32)
-      sdlFormat = AUDIO_S32LSB;
-    else
-      return false;
-  } else if (format.formatTag == 3 && bits == 32) {
-    sdlFormat = AUDIO_F32LSB;
-  } else {
-    return false;
+SDL_AudioFormat sdlFormatOf(SampleType type) {
+  switch (type) {
+    case SampleType::U8:
+      return AUDIO_U8;
+    case SampleType::S16:
+      return AUDIO_S16LSB;
+    // SDL has no 3-byte samples: they are widened to 32 bits before the conversion.
+    case SampleType::S24:
+    case SampleType::S32:
+      return AUDIO_S32LSB;
+    case SampleType::F32:
+      return AUDIO_F32LSB;
   }
-  sampleBytes = bits / 8u;
-  return true;
+  return 0;
+}
+
+bool acceptable(const PcmFormat& format) {
+  return format.channels >= 1 && format.channels <= 2 && format.rate >= minSoundRate &&
+         format.rate <= maxSoundRate && sdlFormatOf(format.type) != 0;
+}
+
+// Copies `samples` samples into the conversion buffer in the format SDL is told about.
+void copySamples(SampleType type, const uint8_t* from, uint64_t samples, uint8_t* to) {
+  if (type != SampleType::S24) {
+    std::memcpy(to, from, static_cast<size_t>(samples * bytesPerSample(type)));
+    return;
+  }
+  for (uint64_t i = 0; i < samples; ++i, from += 3, to += 4) {
+    to[0] = 0;
+    to[1] = from[0];
+    to[2] = from[1];
+    to[3] = from[2];
+  }
 }
 
 class SdlAudioDevice final : public AudioDevice {
@@ -61,37 +75,33 @@ class SdlAudioDevice final : public AudioDevice {
     return opened_ && Mix_AllocateChannels(count) == count;
   }
 
-  SoundId createSound(const WaveFormat& format, const uint8_t* data, uint32_t size) override {
-    if (!opened_ || data == nullptr) return 0;
-    SDL_AudioFormat sourceFormat = 0;
-    uint32_t sampleBytes = 0;
-    if (!sdlFormatFor(format, sourceFormat, sampleBytes)) return 0;
-    if (format.samplesPerSecond == 0) return 0;
-    const uint32_t frameBytes = sampleBytes * format.channels;
-    const uint32_t wholeFrames = size / frameBytes;
-    if (wholeFrames == 0) return 0;
-    const uint32_t sourceBytes = wholeFrames * frameBytes;
+  SoundId createSound(const PcmFormat& format, const uint8_t* data, uint32_t size) override {
+    if (!opened_ || data == nullptr || !acceptable(format)) return 0;
+    const uint64_t sampleBytes = bytesPerSample(format.type);
+    const uint64_t frames = size / (sampleBytes * format.channels);
+    if (frames == 0) return 0;
+    const uint64_t samples = frames * format.channels;
 
     const MixerSpec spec = mixerSpec();
     const uint64_t outFrameBytes =
         uint64_t{SDL_AUDIO_BITSIZE(spec.format) / 8u} * static_cast<uint64_t>(spec.channels);
-    const uint64_t outFrames =
-        uint64_t{wholeFrames} * static_cast<uint64_t>(spec.frequency) / format.samplesPerSecond + 1;
+    const uint64_t outFrames = frames * static_cast<uint64_t>(spec.frequency) / format.rate + 1;
     if (outFrames * outFrameBytes > maxConvertedBytes) return 0;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(format.channels),
-                          static_cast<int>(format.samplesPerSecond), spec.format,
+    if (SDL_BuildAudioCVT(&cvt, sdlFormatOf(format.type), static_cast<Uint8>(format.channels),
+                          static_cast<int>(format.rate), spec.format,
                           static_cast<Uint8>(spec.channels), spec.frequency) < 0) {
       return 0;
     }
-    const uint64_t workBytes = uint64_t{sourceBytes} * static_cast<uint64_t>(cvt.len_mult);
-    if (workBytes > maxConvertedBytes * 4u) return 0;
+    const uint64_t inputBytes = samples * (format.type == SampleType::S24 ? 4u : sampleBytes);
+    const uint64_t workBytes = inputBytes * static_cast<uint64_t>(cvt.len_mult);
+    if (cvt.len_mult < 1 || workBytes > maxWorkBytes) return 0;
     auto* buffer = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(workBytes)));
     if (buffer == nullptr) return 0;
-    std::memcpy(buffer, data, sourceBytes);
+    copySamples(format.type, data, samples, buffer);
     cvt.buf = buffer;
-    cvt.len = static_cast<int>(sourceBytes);
+    cvt.len = static_cast<int>(inputBytes);
     if (SDL_ConvertAudio(&cvt) < 0 || cvt.len_cvt <= 0) {
       SDL_free(buffer);
       return 0;
@@ -144,6 +154,21 @@ class SdlAudioDevice final : public AudioDevice {
 SdlAudioDevice sdlAudioDevice;
 AudioDevice* installed = nullptr;
 }  // namespace
+
+uint32_t bytesPerSample(SampleType type) {
+  switch (type) {
+    case SampleType::U8:
+      return 1;
+    case SampleType::S16:
+      return 2;
+    case SampleType::S24:
+      return 3;
+    case SampleType::S32:
+    case SampleType::F32:
+      return 4;
+  }
+  return 1;
+}
 
 AudioDevice& audioDevice() {
   return installed ? *installed : sdlAudioDevice;

@@ -1,10 +1,11 @@
 #include "platform/module_player.h"
 
-#include <xmp.h>
-
 #include <atomic>
 #include <cstring>
+#include <vector>
 
+#include "platform/extended_module.h"
+#include "platform/module_check.h"
 #include "platform/sdl_mixer.h"
 
 namespace platform {
@@ -27,11 +28,17 @@ class XmpModulePlayer final : public ModulePlayer {
     return true;
   }
 
-  bool loadModule(const std::string& path) override {
+  bool loadModule(const uint8_t* image, size_t size) override {
     if (context_ == nullptr) return false;
     stopModule();
     releaseModule();
-    if (xmp_load_module(context_, path.c_str()) != 0) return false;
+    if (image == nullptr || size > maxModuleBytes) return false;
+    // Kept while the module is loaded, for whatever libxmp may still point at.
+    image_.assign(image, image + size);
+    if (!loadExtendedModule(context_, image_.data(), image_.size())) {
+      image_.clear();
+      return false;
+    }
     loaded_ = true;
     return true;
   }
@@ -40,9 +47,8 @@ class XmpModulePlayer final : public ModulePlayer {
     if (!loaded_) return false;
     stopModule();
     const MixerSpec spec = mixerSpec();
-    if (spec.format != AUDIO_S16SYS || spec.channels < 1 || spec.channels > 2) return false;
-    const int flags = spec.channels == 1 ? XMP_FORMAT_MONO : 0;
-    if (xmp_start_player(context_, spec.frequency, flags) != 0) return false;
+    if (spec.format != AUDIO_S16SYS) return false;
+    if (!startModulePlayback(context_, spec.frequency, spec.channels)) return false;
     loops_.store(0);
     playing_ = true;
     Mix_HookMusic(&XmpModulePlayer::render, this);
@@ -82,10 +88,13 @@ class XmpModulePlayer final : public ModulePlayer {
   void releaseModule() {
     if (!loaded_) return;
     xmp_release_module(context_);
+    image_.clear();
+    image_.shrink_to_fit();
     loaded_ = false;
   }
 
   xmp_context context_ = nullptr;
+  std::vector<uint8_t> image_;
   bool loaded_ = false;
   bool playing_ = false;
   std::atomic<uint32_t> loops_{0};

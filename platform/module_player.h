@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace platform {
 
@@ -11,9 +11,10 @@ class ModulePlayer {
   virtual ~ModulePlayer() = default;
   // Opens the output (shared with the effect mixer); false when no music can be played.
   virtual bool start() = 0;
-  // Replaces the loaded module; a running playback stops first. False when the file is unusable
-  // (nothing is loaded then).
-  virtual bool loadModule(const std::string& path) = 0;
+  // Replaces the loaded module with the Extended Module in `image` (a copy is kept); a running
+  // playback stops first. False for anything else, or a module the player cannot load (nothing
+  // is loaded then). Nothing is ever read from a file, so no depacker or helper can run.
+  virtual bool loadModule(const uint8_t* image, size_t size) = 0;
   // (Re)starts the loaded module from its beginning; the wrap count starts again at 0.
   virtual bool playModule() = 0;
   virtual void stopModule() = 0;

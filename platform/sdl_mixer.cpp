@@ -1,11 +1,9 @@
 #include "platform/sdl_mixer.h"
 
+#include "platform/output_format.h"
+
 namespace platform {
 namespace {
-// 512 frames at 44.1 kHz is about 12 ms per buffer, so an effect starts well within 25 ms.
-constexpr int outputFrequency = 44100;
-constexpr int outputFrames = 512;
-
 int users = 0;
 MixerSpec openSpec;
 // SDL's audio stays initialised after a failed open until the last user lets go. Stopping it
@@ -24,7 +22,8 @@ bool acquireMixer() {
     audioUp = true;
   }
   // No changes allowed: SDL converts for odd hardware, so the game only ever sees 16-bit stereo.
-  if (Mix_OpenAudioDevice(outputFrequency, AUDIO_S16SYS, 2, outputFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(outputFrequency, AUDIO_S16SYS, outputChannels, outputFrames, nullptr,
+                          0) != 0) {
     return false;
   }
   int frequency = 0;

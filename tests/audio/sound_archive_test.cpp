@@ -13,6 +13,7 @@
 #include "support/scoped_env.h"
 #include "support/state_names.h"
 #include "support/temp_directory.h"
+#include "support/test_data.h"
 #include "support/wave_builder.h"
 
 namespace {
@@ -88,13 +89,28 @@ TEST_F(SoundArchiveTest, AnEffectMissingEverywhereStaysSilentAndTheOthersStillLo
   EXPECT_FALSE(extractedFilesLeft());
 }
 
-TEST_F(SoundArchiveTest, ADamagedEffectFallsBackLikeAMissingOne) {
-  auto own = effects(100, true);
-  own["Rotate.wav"] = buildWave({{"fmt ", pcmFormat(1, 22050, 8, 12)}, {"data", {1, 2, 3}}});
-  writeArchive("Skins/Own.zip", own);
+TEST_F(SoundArchiveTest, ARefusedEffectFallsBackLikeAMissingOne) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> rotate;
+  };
+  const Case cases[] = {
+      {"twelve-byte fmt", buildWave({{"fmt ", pcmFormat(1, 22050, 8, 12)}, {"data", {1, 2, 3}}})},
+      {"the fuzzer's float sound at 4 MHz", readTestData("audio/data/sound-float-odd-rate.wav")},
+      {"three channels", buildWave({{"fmt ", pcmFormat(3, 22050, 8)}, {"data", {1, 2, 3}}})},
+      {"ADPCM", buildWave({{"fmt ", plainFormat(2, 1, 22050, 4)}, {"data", {1, 2, 3, 4}}})},
+  };
   writeArchive("Skins/Space.zip", effects(1000, true));
-  EXPECT_TRUE(Sound::loadEffects());
-  EXPECT_EQ(audio.sizes, (std::vector<uint32_t>{101, 102, 1003, 104}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.rotate.size(), 12u);
+    auto own = effects(100, true);
+    own["Rotate.wav"] = c.rotate;
+    writeArchive("Skins/Own.zip", own);
+    audio.sizes.clear();
+    EXPECT_TRUE(Sound::loadEffects());
+    EXPECT_EQ(audio.sizes, (std::vector<uint32_t>{101, 102, 1003, 104}));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/fake_module_player.h"
 
+#include "support/tiny_xm.h"
+
 FakeModulePlayer::FakeModulePlayer() {
   platform::setModulePlayer(this);
 }
@@ -12,12 +14,13 @@ bool FakeModulePlayer::start() {
   return started;
 }
 
-bool FakeModulePlayer::loadModule(const std::string& path) {
+bool FakeModulePlayer::loadModule(const uint8_t* image, size_t size) {
   if (!started) return false;
   playing = false;
   loaded.clear();
-  if (path == failPath) return false;
-  loaded = path;
+  const std::string title = moduleTitle(image, size);
+  if (title.empty() || title == failTitle) return false;
+  loaded = title;
   return true;
 }
 

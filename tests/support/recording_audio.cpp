@@ -22,7 +22,7 @@ bool RecordingAudio::allocateChannels(int count) {
   return isOpen;
 }
 
-platform::SoundId RecordingAudio::createSound(const platform::WaveFormat& format,
+platform::SoundId RecordingAudio::createSound(const platform::PcmFormat& format,
                                               const uint8_t* data, uint32_t size) {
   if (!isOpen || data == nullptr || size == 0) return 0;
   formats.push_back(format);

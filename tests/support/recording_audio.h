@@ -19,7 +19,7 @@ class RecordingAudio final : public platform::AudioDevice {
   bool open() override;
   void close() override;
   bool allocateChannels(int count) override;
-  platform::SoundId createSound(const platform::WaveFormat& format, const uint8_t* data,
+  platform::SoundId createSound(const platform::PcmFormat& format, const uint8_t* data,
                                 uint32_t size) override;
   void freeSound(platform::SoundId sound) override;
   bool channelBusy(int channel) override { return busy_.count(channel) != 0; }
@@ -31,7 +31,7 @@ class RecordingAudio final : public platform::AudioDevice {
   bool isOpen = false;
   int channels = 0;
   std::vector<Play> plays;
-  std::vector<platform::WaveFormat> formats;
+  std::vector<platform::PcmFormat> formats;
   std::vector<uint32_t> sizes;
   std::set<platform::SoundId> live;
 

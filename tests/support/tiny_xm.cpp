@@ -27,7 +27,7 @@ std::vector<uint8_t> tinyXm(const TinyXmOptions& options) {
   std::vector<uint8_t> out;
   // Module header.
   putText(out, "Extended Module: ", 17);
-  putText(out, "tiny", 20);
+  putText(out, options.title, 20);
   put8(out, 0x1A);
   putText(out, "quarvent tests", 20);
   put16(out, 0x0104);
@@ -91,4 +91,10 @@ bool writeTinyXm(const std::string& path, const TinyXmOptions& options) {
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
+}
+
+std::string moduleTitle(const uint8_t* image, size_t size) {
+  if (size < 37) return std::string();
+  std::string title(reinterpret_cast<const char*>(image) + 17, 20);
+  return title.substr(0, title.find('\0'));
 }

@@ -37,6 +37,26 @@ std::vector<uint8_t> pcmFormat(uint16_t channels, uint32_t rate, uint16_t bits, 
   return out;
 }
 
+std::vector<uint8_t> plainFormat(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
+  std::vector<uint8_t> out = pcmFormat(channels, rate, bits);
+  out[0] = static_cast<uint8_t>(tag);
+  out[1] = static_cast<uint8_t>(tag >> 8);
+  return out;
+}
+
+std::vector<uint8_t> extensibleFormat(uint16_t subTag, uint16_t channels, uint32_t rate,
+                                      uint16_t bits, uint16_t validBits, bool guidIntact) {
+  std::vector<uint8_t> out = plainFormat(0xFFFE, channels, rate, bits);
+  put16(out, 22);
+  put16(out, validBits);
+  put32(out, channels == 1 ? 0x4u : 0x3u);
+  put32(out, subTag);
+  const uint8_t tail[12] = {0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+  out.insert(out.end(), tail, tail + sizeof tail);
+  if (!guidIntact) out.back() ^= 0xFF;
+  return out;
+}
+
 std::vector<uint8_t> squareWave(size_t samples) {
   std::vector<uint8_t> data(samples);
   for (size_t i = 0; i < samples; ++i) data[i] = (i / 25) % 2 == 0 ? 0xE0 : 0x20;

@@ -22,5 +22,12 @@ std::vector<uint8_t> buildWave(const std::vector<WaveChunkSpec>& chunks,
 // A PCM "fmt " body of `size` bytes (14, 16 or more).
 std::vector<uint8_t> pcmFormat(uint16_t channels, uint32_t rate, uint16_t bits, size_t size = 16);
 
+// A "fmt " body of the plain 16-byte form with any tag; the block size follows from the rest.
+std::vector<uint8_t> plainFormat(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits);
+// A 40-byte extensible "fmt " body whose sub-format GUID stands for `subTag` (1 PCM, 3 float);
+// `guidIntact` false spoils one byte of the GUID's fixed part.
+std::vector<uint8_t> extensibleFormat(uint16_t subTag, uint16_t channels, uint32_t rate,
+                                      uint16_t bits, uint16_t validBits, bool guidIntact = true);
+
 // A whole mono 8-bit 22050 Hz square wave of `samples` samples.
 std::vector<uint8_t> squareWave(size_t samples);

@@ -11,6 +11,7 @@
 #include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "audio/music.h"
 #include "core/shared_state.h"
 #include "game/animations.h"
 #include "game/cell_sprites.h"
@@ -154,6 +155,7 @@ bool HeadlessSession::step() {
     scriptKeyboard.keys[key.code] = key.down ? 0x80 : 0;
   }
   clockNow += options_.stepMilliseconds;
+  Music::poll();
   runFrame();
   pollHotkeys();
   ++frame_;

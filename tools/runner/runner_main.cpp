@@ -15,6 +15,7 @@
 #include <string>
 
 #include "headless_session.h"
+#include "platform/module_check.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ bool parseList(const std::string& text, std::vector<int>& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game's music checks each module in a copy of the running program: here, the runner.
+  platform::runModuleCheckIfAsked(argc, argv);
   SessionOptions options;
   std::string script;
   for (int i = 1; i < argc; ++i) {

@@ -64,6 +64,11 @@ class FatalErrorReport {
   FatalErrorSink previous_;
 };
 
+// The music holds while the game is paused or out of sight, and goes on with it.
+void updateMusicPause() {
+  Music::setPaused(shell.active == 0 || shared.screenState == ScreenState::Pause);
+}
+
 void updateCursor() {
   ShellState& s = shell;
   if (!s.windowOpen) {
@@ -143,6 +148,7 @@ void runMessageLoop() {
         shell.typingArmed = false;
       }
       updateCursor();
+      updateMusicPause();
       continue;
     }
     windows().waitEvent();
@@ -247,6 +253,7 @@ void handleEvent(const platform::Event& event) {
       break;
   }
   updateCursor();
+  if (shell.initialised == 1 && shell.windowOpen) updateMusicPause();
 }
 
 void destroyMainWindow() {

@@ -31,6 +31,8 @@ struct AudioState {
   std::array<SoundEffect, 4> effects{};
   bool moduleLoaded = false;
   bool modulePlaying = false;
+  // The game is paused or out of sight: the running module holds where it is.
+  bool musicPaused = false;
   // The way the playlist last moved: a module that must not play is passed the same way.
   bool forward = true;
   MusicCheckState checks;

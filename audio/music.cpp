@@ -21,6 +21,7 @@ void startPlaying() {
     return;
   }
   audioState.modulePlaying = true;
+  if (audioState.musicPaused) platform::modulePlayer().pauseModule(true);
 }
 
 }  // namespace
@@ -113,6 +114,13 @@ void optionChanged(int8_t newOption, bool forward) {
     // module; stepping forward from Loop to Next lets the running one play out.
     next(true);
   }
+}
+
+void setPaused(bool paused) {
+  AudioState& a = audioState;
+  if (a.musicPaused == paused) return;
+  a.musicPaused = paused;
+  if (a.modulePlaying) platform::modulePlayer().pauseModule(paused);
 }
 
 bool playing() {

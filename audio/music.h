@@ -28,6 +28,10 @@ void shutdown();
 // `forward` tells which way the option was stepped.
 void optionChanged(int8_t newOption, bool forward);
 
+// Holds the music while the game is paused or out of sight, and lets it go on afterwards; a
+// module started meanwhile starts held.
+void setPaused(bool paused);
+
 // True while a module is playing (tests, and the poll).
 bool playing();
 // True while the current module waits for its check.

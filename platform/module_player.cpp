@@ -51,6 +51,7 @@ class XmpModulePlayer final : public ModulePlayer {
     if (!startModulePlayback(context_, spec.frequency, spec.channels)) return false;
     loops_.store(0);
     playing_ = true;
+    paused_ = false;
     Mix_HookMusic(&XmpModulePlayer::render, this);
     return true;
   }
@@ -60,6 +61,14 @@ class XmpModulePlayer final : public ModulePlayer {
     Mix_HookMusic(nullptr, nullptr);
     xmp_end_player(context_);
     playing_ = false;
+    paused_ = false;
+  }
+
+  // Without the hook the mixer plays silence in its place and libxmp keeps its position.
+  void pauseModule(bool paused) override {
+    if (!playing_ || paused == paused_) return;
+    paused_ = paused;
+    Mix_HookMusic(paused ? nullptr : &XmpModulePlayer::render, paused ? nullptr : this);
   }
 
   uint32_t loopCount() override { return loops_.load(); }
@@ -97,6 +106,7 @@ class XmpModulePlayer final : public ModulePlayer {
   std::vector<uint8_t> image_;
   bool loaded_ = false;
   bool playing_ = false;
+  bool paused_ = false;
   std::atomic<uint32_t> loops_{0};
 };
 

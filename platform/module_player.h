@@ -18,6 +18,8 @@ class ModulePlayer {
   // (Re)starts the loaded module from its beginning; the wrap count starts again at 0.
   virtual bool playModule() = 0;
   virtual void stopModule() = 0;
+  // Holds the running module where it is (silence) or lets it go on from there.
+  virtual void pauseModule(bool paused) = 0;
   // How often the running module has wrapped to its start; safe to ask while it plays.
   virtual uint32_t loopCount() = 0;
   // Stops, frees the module and gives the output back.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/screen_state.h"
+#include "audio/audio_state.h"
 #include "gfx/video.h"
 #include "persist/high_scores.h"
 #include "persist/name_entry.h"
@@ -129,6 +130,32 @@ TEST_P(DeactivationTest, OnlyARunningGameIsPaused) {
   EXPECT_EQ(screenState, GetParam().after);
   handleEvent(platform::Event{EventType::Activated});
   EXPECT_EQ(screenState, GetParam().after) << "coming back must not resume by itself";
+}
+
+// The music holds while the game is paused or out of sight and goes on with it.
+TEST_F(ShellTest, TheMusicPausesWithTheGame) {
+  initialised = 1;
+  shell.windowOpen = true;
+  desktopDepth = windows.depth;
+  desktopWidth = windows.width;
+  active = 1;
+  screenState = ScreenState::Play;
+  struct Step {
+    EventType event;
+    ScreenState stateBefore;
+    bool paused;
+  };
+  for (Step s : {Step{EventType::Exposed, ScreenState::Play, false},
+                 Step{EventType::Deactivated, ScreenState::Play, true},
+                 Step{EventType::Activated, ScreenState::Pause, true},
+                 Step{EventType::Exposed, ScreenState::Play, false},
+                 Step{EventType::Minimised, ScreenState::Menu, true},
+                 Step{EventType::Restored, ScreenState::Menu, false}}) {
+    screenState = s.stateBefore;
+    handleEvent(platform::Event{s.event});
+    EXPECT_EQ(audioState.musicPaused, s.paused) << static_cast<int>(s.event);
+  }
+  shell.windowOpen = false;
 }
 
 TEST_F(ShellTest, LosingFocusDuringTheZoomIntoAGameEndsItPaused) {

@@ -80,6 +80,20 @@ TEST_F(MusicTest, StartUpPlaysTheFirstEntry) {
   EXPECT_EQ(playingNow(), "C.xm");
 }
 
+TEST_F(MusicTest, PausedMusicHoldsAndANewModuleStartsHeld) {
+  catalogue({"A.xm", "B.xm", "C.xm"});
+  startMusic();
+  Music::setPaused(true);
+  EXPECT_TRUE(player.paused);
+  Music::next(true);
+  passes();
+  EXPECT_EQ(playingNow(), "B.xm");
+  EXPECT_TRUE(player.paused) << "a module started while the game is paused must not sound";
+  Music::setPaused(false);
+  EXPECT_FALSE(player.paused);
+  EXPECT_EQ(playingNow(), "B.xm");
+}
+
 TEST_F(MusicTest, SteppingWrapsBothWays) {
   struct Case {
     bool forward;

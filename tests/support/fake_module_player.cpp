@@ -27,6 +27,7 @@ bool FakeModulePlayer::loadModule(const uint8_t* image, size_t size) {
 bool FakeModulePlayer::playModule() {
   if (loaded.empty()) return false;
   playing = true;
+  paused = false;
   loops = 0;
   plays.push_back(loaded);
   return true;
@@ -35,6 +36,7 @@ bool FakeModulePlayer::playModule() {
 void FakeModulePlayer::stopModule() {
   if (playing) ++stops;
   playing = false;
+  paused = false;
 }
 
 void FakeModulePlayer::close() {

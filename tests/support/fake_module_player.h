@@ -15,6 +15,7 @@ class FakeModulePlayer final : public platform::ModulePlayer {
   bool loadModule(const uint8_t* image, size_t size) override;
   bool playModule() override;
   void stopModule() override;
+  void pauseModule(bool isPaused) override { paused = playing && isPaused; }
   uint32_t loopCount() override { return playing ? loops : 0; }
   void close() override;
 
@@ -23,6 +24,7 @@ class FakeModulePlayer final : public platform::ModulePlayer {
 
   bool started = false;
   bool playing = false;
+  bool paused = false;
   std::string loaded;              // the loaded module's title, empty when none
   std::vector<std::string> plays;  // the module of every play, in order
   int stops = 0;

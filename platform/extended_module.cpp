@@ -7,6 +7,10 @@
 
 namespace platform {
 
+namespace {
+constexpr int kMusicVolume = 50;  // of libxmp's 0 to 200, where 100 is its full volume
+}  // namespace
+
 bool hasExtendedModuleSignature(const uint8_t* image, size_t size) {
   static constexpr char signature[] = "Extended Module: ";
   return image != nullptr && size >= sizeof signature - 1 &&
@@ -27,7 +31,11 @@ bool loadExtendedModule(xmp_context context, const uint8_t* image, size_t size) 
 bool startModulePlayback(xmp_context context, int frequency, int channels) {
   if (channels < 1 || channels > 2) return false;
   const int flags = channels == 1 ? XMP_FORMAT_MONO : 0;
-  return xmp_start_player(context, frequency, flags) == 0;
+  if (xmp_start_player(context, frequency, flags) != 0) return false;
+  // Half the player's full volume (-6 dB): the music then peaks near -6 dBFS and the effects,
+  // mixed on top at their own full volume, have room above it instead of clipping.
+  xmp_set_player(context, XMP_PLAYER_VOLUME, kMusicVolume);
+  return true;
 }
 
 }  // namespace platform

@@ -4,6 +4,11 @@
 
 namespace {
 
+// Peaks of the effects, mastered below the music's (about 0.47 of full scale): an effect over
+// the loudest passage of a module still stays clear of full scale.
+constexpr float kLoudPeak = 0.42f;   // a landing, a removal
+constexpr float kQuietPeak = 0.32f;  // a colour cycle, a menu click
+
 // The body of a struck note in each flavour: wood bars, a synth, glass, a soft mallet.
 std::vector<Partial> timbre(SoundFlavour flavour, float decayScale) {
   switch (flavour) {
@@ -49,7 +54,7 @@ Bytes makeClick(SoundFlavour flavour) {
   float f = pitchOf(flavour) * 2.f;
   addTone(s, kEffectRate, 0.f, 0.06f, f, f, timbre(flavour, 4.f), 0.001f, 0.8f);
   addNoise(s, kEffectRate, 0.f, 0.015f, 0.25f, 300.f, 0.6f, 0.2f, 7);
-  finish(s, kEffectRate, 0.55f);
+  finish(s, kEffectRate, kQuietPeak);
   return encodeWav(s, kEffectRate);
 }
 
@@ -59,7 +64,7 @@ Bytes makeRotate(SoundFlavour flavour) {
   // Two quick notes a fifth apart, the second a touch quieter: a light "tick-tock" upward.
   addTone(s, kEffectRate, 0.f, 0.09f, f, f * 1.04f, timbre(flavour, 2.f), 0.002f, 0.8f);
   addTone(s, kEffectRate, 0.035f, 0.09f, f * 1.5f, f * 1.52f, timbre(flavour, 2.2f), 0.002f, 0.6f);
-  finish(s, kEffectRate, 0.5f);
+  finish(s, kEffectRate, kQuietPeak);
   return encodeWav(s, kEffectRate);
 }
 
@@ -72,7 +77,7 @@ Bytes makeFell(SoundFlavour flavour) {
   addNoise(s, kEffectRate, 0.f, 0.08f, 0.5f, 60.f, 0.15f, 0.02f, 11);
   addTone(s, kEffectRate, 0.f, 0.16f, pitchOf(flavour) * 0.5f, pitchOf(flavour) * 0.5f,
           timbre(flavour, 2.5f), 0.002f, 0.25f);
-  finish(s, kEffectRate, 0.7f);
+  finish(s, kEffectRate, kLoudPeak);
   return encodeWav(s, kEffectRate);
 }
 
@@ -86,6 +91,6 @@ Bytes makeCrush(SoundFlavour flavour) {
             f * steps[i], f * steps[i], timbre(flavour, 0.9f), 0.003f, 0.55f);
   addNoise(s, kEffectRate, 0.f, 0.3f, 0.22f, 12.f, 0.9f, 0.5f, 23);
   addTone(s, kEffectRate, 0.f, 0.12f, 220.f, 110.f, {{1.f, 1.f, 25.f}}, 0.002f, 0.5f);
-  finish(s, kEffectRate, 0.7f);
+  finish(s, kEffectRate, kLoudPeak);
   return encodeWav(s, kEffectRate);
 }

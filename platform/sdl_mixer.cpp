@@ -1,5 +1,8 @@
 #include "platform/sdl_mixer.h"
 
+#include <cstdio>
+
+#include "platform/alsa_quiet.h"
 #include "platform/output_format.h"
 
 namespace platform {
@@ -10,6 +13,15 @@ MixerSpec openSpec;
 // joins ALSA's device-watching thread, which looks only every 100 ms: on a machine without a
 // sound device the effects and the music each paid that again at start-up.
 bool audioUp = false;
+bool silenceReported = false;
+
+// Once per run, however many parts of the game ask for the mixer.
+void reportSilence() {
+  if (silenceReported) return;
+  silenceReported = true;
+  std::fprintf(stderr, "Quarvent: no sound device could be opened (%s); the game runs silent\n",
+               SDL_GetError());
+}
 }  // namespace
 
 bool acquireMixer() {
@@ -18,12 +30,17 @@ bool acquireMixer() {
     return true;
   }
   if (!audioUp) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietenAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      reportSilence();
+      return false;
+    }
     audioUp = true;
   }
   // No changes allowed: SDL converts for odd hardware, so the game only ever sees 16-bit stereo.
   if (Mix_OpenAudioDevice(outputFrequency, AUDIO_S16SYS, outputChannels, outputFrames, nullptr,
                           0) != 0) {
+    reportSilence();
     return false;
   }
   int frequency = 0;

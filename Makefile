@@ -1,10 +1,13 @@
-# The two commands a player or a developer needs: `make run` and `make test`.
+# The two commands a player or a developer needs: `make run` and `make test`. `make fuzz` runs
+# every fuzzing harness for FUZZ_SECONDS each in its own clang build.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DQUARVENT_WERROR=ON as CI builds.
 CMAKE_FLAGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build game configure deps clean
+.PHONY: run test build game configure deps clean fuzz
 
 deps:
 	@tools/install-deps.sh
@@ -26,5 +29,13 @@ run: game
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+fuzz:
+	@tools/install-deps.sh clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DQUARVENT_FUZZ=ON -DQUARVENT_TESTS=OFF -DQUARVENT_BENCH=OFF \
+	  $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_harnesses
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzzers.sh $(FUZZ_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

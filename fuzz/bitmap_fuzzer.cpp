@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzSandbox sandbox;
   platform::Bitmap bitmap;
-  if (!platform::decodeBitmap(data, size, bitmap)) return 0;
+  // The widest limits any picture gets; the skin's own, narrower ones are the skin harness's.
+  if (!platform::decodeBitmap(data, size, platform::BitmapLimits{}, bitmap)) return 0;
   fuzzCheck(bitmap.width > 0 && bitmap.height > 0, "an accepted picture without pixels");
   fuzzCheck(bitmap.width <= platform::kMaxBitmapSide && bitmap.height <= platform::kMaxBitmapSide,
             "an accepted picture above the side limit");

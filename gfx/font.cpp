@@ -14,19 +14,28 @@ constexpr int kFirstChar = 32;
 constexpr int kLastChar = 126;
 constexpr int kFewestWidths = kGlyphCount - 1;
 
+// No glyph is wider than this; with 95 of them every offset and every text's width stays far
+// inside 32 bits.
+constexpr int32_t kWidestGlyph = 4096;
+
 // The running number folds every byte that is not a separator in as a digit, and wraps at 32
-// bits the way the game always did; unsigned arithmetic keeps a garbage file harmless.
+// bits the way the game always did; unsigned arithmetic keeps a garbage file harmless. Any
+// number other than 0 takes a glyph, as it always did, and its width is then held to 0 to 4096
+// (a negative width, read as a signed 32-bit number, becomes an empty glyph).
 struct WidthParser {
   BitmapFont& font;
   uint32_t value = 0;
-  uint32_t runningOffset = 0;
+  int32_t runningOffset = 0;
   int count = 0;
 
   void endNumber() {
     if (value != 0 && count < kGlyphCount) {
-      font.width[count] = static_cast<int32_t>(value);
-      font.offset[count] = static_cast<int32_t>(runningOffset);
-      runningOffset += value;
+      const auto signedValue = static_cast<int32_t>(value);
+      const int32_t width =
+          signedValue < 0 ? 0 : (signedValue > kWidestGlyph ? kWidestGlyph : signedValue);
+      font.width[count] = width;
+      font.offset[count] = runningOffset;
+      runningOffset += width;
       ++count;
     }
     value = 0;

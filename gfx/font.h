@@ -10,7 +10,8 @@ struct BitmapFont {
   std::array<int32_t, kGlyphCount> offset{};
 };
 
-// Parses a ".fs" width list into the font; false when it yields fewer than 94 widths.
+// Parses a ".fs" width list into the font, each width held to 0 to 4096; false when it yields
+// fewer than 94 widths.
 bool parseFontWidths(const uint8_t* data, size_t size, BitmapFont& font);
 // Reads "Font1.fs" and "Font2.fs" of the current skin (the Space skin as the fall-back) into
 // the skin's two fonts (see SkinArt); a width list neither has fails the skin load.

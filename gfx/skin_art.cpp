@@ -1,6 +1,7 @@
 #include "gfx/skin_art.h"
 
 #include "core/state_records.h"
+#include "skin/skin_layout_pictures.h"
 
 SkinArt skinArt;
 
@@ -44,6 +45,7 @@ Surface& skinPicture(SkinPicture picture) {
 }
 
 bool loadSkinPictures() {
+  beginSkinPictures(static_cast<int>(kPictureFiles.size()));
   for (size_t i = 0; i < kPictureFiles.size(); ++i) {
     auto surface = std::make_unique<Surface>();
     // A picture missing from both skins has raised its fatal box; its Surface stays empty.

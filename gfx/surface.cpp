@@ -133,6 +133,12 @@ bool Surface::Create(int32_t width, int32_t height, bool colourKey) {
 }
 
 bool Surface::allocate(int32_t width, int32_t height, bool colourKey) {
+  if (!takeSize(width, height, colourKey)) return false;
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+  return true;
+}
+
+bool Surface::takeSize(int32_t width, int32_t height, bool colourKey) {
   changed();
   tracker_.reset();
   colourKey_ = colourKey;
@@ -144,7 +150,6 @@ bool Surface::allocate(int32_t width, int32_t height, bool colourKey) {
     showFatalError("CreateSurface");
     return false;
   }
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
   return true;
 }
 
@@ -153,11 +158,17 @@ bool Surface::Create(const char* entryName, bool colourKey) {
   if (sourceName_.size() > kMaxSourceName) sourceName_.resize(kMaxSourceName);
   platform::Bitmap bitmap;
   if (!loadSkinBitmap(sourceName_.c_str(), bitmap)) return false;
-  if (!allocate(bitmap.width, bitmap.height, colourKey)) {
+  if (!takeSize(bitmap.width, bitmap.height, colourKey)) {
     debugTrace("Error Create(char* fn,bool key)\n");
     return false;
   }
-  copyBitmapToSurface(*this, bitmap);
+  // The picture is the decoded one at its own size: its pixels are taken over, not copied, so a
+  // skin load holds each picture once.
+  if (bitmap.pixels.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+    pixels_ = std::move(bitmap.pixels);
+  } else {
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+  }
   return true;
 }
 
@@ -300,16 +311,4 @@ bool Surface::DrawStretched(Surface& destination, const Rect& destinationRect,
     }
   }
   return true;
-}
-
-void copyBitmapToSurface(Surface& surface, const platform::Bitmap& bitmap) {
-  if (surface.empty() || bitmap.pixels.empty()) return;
-  if (bitmap.pixels.size() !=
-      static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height)) {
-    return;
-  }
-  Surface source;
-  source.assignPixels(bitmap.width, bitmap.height, bitmap.pixels);
-  source.DrawStretched(surface, Rect{0, 0, surface.width(), surface.height()},
-                       Rect{0, 0, bitmap.width, bitmap.height});
 }

@@ -6,10 +6,6 @@
 
 #include "gfx/change_tracker.h"
 
-namespace platform {
-struct Bitmap;
-}
-
 // Left, top, right, bottom; right and bottom exclusive.
 struct Rect {
   int32_t left = 0;
@@ -65,6 +61,8 @@ class Surface {
 
  private:
   bool allocate(int32_t width, int32_t height, bool colourKey);
+  // The size and key without pixels; false (after the fatal box) for a size no picture has.
+  bool takeSize(int32_t width, int32_t height, bool colourKey);
   // The one copy behind Draw and DrawClipped: refuses anything that does not fit both pictures.
   void copyRect(Surface& destination, int64_t x, int64_t y, int64_t left, int64_t top,
                 int64_t right, int64_t bottom) const;
@@ -83,6 +81,3 @@ class Surface {
   Rect clip_{0, 0, 640, 480};
   std::string sourceName_;
 };
-
-// Copies a decoded picture into the Surface, scaled to its size (1 : 1 for the file form).
-void copyBitmapToSurface(Surface& surface, const platform::Bitmap& bitmap);

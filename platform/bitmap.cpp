@@ -19,9 +19,10 @@ uint32_t le32(const uint8_t* p) {
 }
 
 // SDL sizes its picture from the header before it reads a single pixel, so a damaged or hostile
-// header is refused here: sides above the limit, depths and compressions SDL would not take
-// anyway, and pixel data that would run past the end of the file.
-bool headerAcceptable(const uint8_t* data, size_t size) {
+// header is refused here: a picture larger than its caller takes, depths and compressions SDL
+// would not take anyway, and pixel data that would run past the end of the file. A run-length
+// picture of a few bytes may still state any size, and SDL would fill all of it.
+bool headerAcceptable(const uint8_t* data, size_t size, const BitmapLimits& limits) {
   constexpr size_t kFileHeader = 14;
   if (size < kFileHeader + 12 || data[0] != 'B' || data[1] != 'M') return false;
   const uint64_t pixelOffset = le32(data + 10);
@@ -46,6 +47,10 @@ bool headerAcceptable(const uint8_t* data, size_t size) {
   }
   if (height < 0) height = -height;  // top-down rows
   if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return false;
+  if (width > limits.maxWidth || height > limits.maxHeight) return false;
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4u > limits.maxBytes) {
+    return false;
+  }
   if (pixelOffset < kFileHeader + infoSize || pixelOffset > size) return false;
   uint64_t pixelBytes = 0;
   switch (compression) {
@@ -71,9 +76,9 @@ bool headerAcceptable(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-bool decodeBitmap(const uint8_t* data, size_t size, Bitmap& bitmap) {
+bool decodeBitmap(const uint8_t* data, size_t size, const BitmapLimits& limits, Bitmap& bitmap) {
   if (data == nullptr || size > static_cast<size_t>(kMaxBitmapFileSize) ||
-      !headerAcceptable(data, size)) {
+      !headerAcceptable(data, size, limits)) {
     return false;
   }
   SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -102,7 +107,7 @@ bool decodeBitmap(const uint8_t* data, size_t size, Bitmap& bitmap) {
   return ok;
 }
 
-bool loadBitmapFile(const std::string& path, Bitmap& bitmap) {
+bool loadBitmapFile(const std::string& path, const BitmapLimits& limits, Bitmap& bitmap) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
   const std::streamoff size = file.tellg();
@@ -110,7 +115,7 @@ bool loadBitmapFile(const std::string& path, Bitmap& bitmap) {
   file.seekg(0);
   std::vector<uint8_t> data(static_cast<size_t>(size));
   if (!file.read(reinterpret_cast<char*>(data.data()), size)) return false;
-  return decodeBitmap(data.data(), data.size(), bitmap);
+  return decodeBitmap(data.data(), data.size(), limits, bitmap);
 }
 
 }  // namespace platform

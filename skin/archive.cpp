@@ -9,6 +9,7 @@
 #include "platform/zip_archive.h"
 #include "skin/file_list.h"
 #include "skin/skin_files.h"
+#include "skin/skin_layout_pictures.h"
 
 namespace {
 
@@ -69,21 +70,25 @@ std::string currentSkinArchivePath() {
 }
 
 bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
-                       platform::Bitmap& bitmap) {
+                       const platform::BitmapLimits& limits, platform::Bitmap& bitmap) {
   makeTempFolder();
   extractEntry(archivePath, entryName);
   std::string path = extractedPath(entryName);
-  bool ok = !path.empty() && platform::loadBitmapFile(path, bitmap);
+  bool ok = !path.empty() && platform::loadBitmapFile(path, limits, bitmap);
   platform::removeFile(path);
   return ok;
 }
 
 bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap) {
   const std::string skinArchive = currentSkinArchivePath();
-  if (loadArchiveBitmap(skinArchive, entryName, bitmap)) return true;
-  if (loadArchiveBitmap(fallbackArchivePath(kPictureFallbackSkin), entryName, bitmap)) return true;
-  noteMissingSkinEntry(skinArchive, entryName);
-  return false;
+  // A picture too large for its use or for what is left of the budget counts as missing.
+  const bool ok =
+      loadArchiveBitmap(skinArchive, entryName, budgetedPictureLimits(entryName, false), bitmap) ||
+      loadArchiveBitmap(fallbackArchivePath(kPictureFallbackSkin), entryName,
+                        budgetedPictureLimits(entryName, true), bitmap);
+  settleSkinPicture(ok ? &bitmap : nullptr);
+  if (!ok) noteMissingSkinEntry(skinArchive, entryName);
+  return ok;
 }
 
 std::string fallbackArchivePath(const char* skinName) {

@@ -40,7 +40,8 @@ constexpr uint64_t kTextEntryLimit = 1u << 20;
 uint64_t entrySizeLimit(const char* entryName);
 
 bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
-                       platform::Bitmap& bitmap);
+                       const platform::BitmapLimits& limits, platform::Bitmap& bitmap);
 // The current skin first, then the Jungle skin; when neither has it the skin load fails (see
-// noteMissingSkinEntry).
+// noteMissingSkinEntry). Each is held to the picture's limits for the current layout and to the
+// skin load's budget (see skin_layout_pictures.h); a picture over them counts as missing.
 bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap);

@@ -13,66 +13,84 @@ RegisteredRecord<SkinLayout> registration{skinLayout};
 
 constexpr int32_t kMinCellSize = 10;
 constexpr int32_t kMaxCellSize = 25;
+// A skin is a file from anywhere and its values are 32-bit numbers: held to a range no screen
+// needs more than, every sum and product drawn from them stays far inside 32 bits.
+constexpr int32_t kLargestSize = 4096;
+constexpr int32_t kFarthestPosition = 4096;
+
+int32_t clamped(int32_t value, int32_t lowest, int32_t highest) {
+  return value < lowest ? lowest : (value > highest ? highest : value);
+}
+
+// Sizes, widths, heights, frame counts and steps.
+int32_t readSize(const char* section, const char* key) {
+  return clamped(skinIniGetInt(section, key), 0, kLargestSize);
+}
+
+// A picture may rightly start a little off the screen, so positions go either way.
+int32_t readPosition(const char* section, const char* key) {
+  return clamped(skinIniGetInt(section, key), -kFarthestPosition, kFarthestPosition);
+}
 
 void readBlockAndGameArea(SkinLayout& layout) {
-  layout.blockFrames = skinIniGetInt("Block", "Frames");
-  // Only the low byte counts, and any non-zero low byte means forth and back.
-  uint32_t animation = static_cast<uint32_t>(skinIniGetInt("Block", "Animation"));
-  layout.blockAnimation = (animation & 0xFFu) != 0 ? 1 : 0;
-  int32_t size = skinIniGetInt("Block", "Size");
-  if (size < kMinCellSize) size = kMinCellSize;
-  if (size > kMaxCellSize) size = kMaxCellSize;
+  layout.blockFrames = readSize("Block", "Frames");
+  // Only the low byte counts, and any non-zero low byte means forth and back. The cap at 4096
+  // (low byte 0) leaves every smaller value, negative ones included, with the byte it always had.
+  int32_t animation = skinIniGetInt("Block", "Animation");
+  if (animation > kLargestSize) animation = kLargestSize;
+  layout.blockAnimation = (static_cast<uint32_t>(animation) & 0xFFu) != 0 ? 1 : 0;
+  const int32_t size = clamped(readSize("Block", "Size"), kMinCellSize, kMaxCellSize);
   layout.cellSize = size;
 
   // Only the right and bottom edges are kept on the screen; there is no lower clamp.
-  int32_t x = skinIniGetInt("Game Area", "X");
-  if (int64_t{x} + 12 * size > 640) x = 640 - 12 * size;
+  int32_t x = readPosition("Game Area", "X");
+  if (x + 12 * size > 640) x = 640 - 12 * size;
   layout.gameLeft = x;
-  int32_t y = skinIniGetInt("Game Area", "Y");
-  if (int64_t{y} + 18 * size > 480) y = 480 - 18 * size;
+  int32_t y = readPosition("Game Area", "Y");
+  if (y + 18 * size > 480) y = 480 - 18 * size;
   layout.gameTop = y;
   layout.gameRight = x + 12 * size;
   layout.gameBottom = y + 18 * size;
 }
 
 void readPlacements(SkinLayout& layout) {
-  layout.newFigureX = skinIniGetInt("NewFigure", "X");
-  layout.newFigureY = skinIniGetInt("NewFigure", "Y");
-  layout.backStuffWidth = skinIniGetInt("BackStuff", "Width");
-  layout.backStuffHeight = skinIniGetInt("BackStuff", "Height");
-  layout.backStuffFramesX = skinIniGetInt("BackStuff", "FramesX");
-  layout.backStuffFramesY = skinIniGetInt("BackStuff", "FramesY");
-  layout.menuTitleX = skinIniGetInt("MainMenu", "TextX");
-  layout.menuTitleY = skinIniGetInt("MainMenu", "TextY");
-  layout.menuX = skinIniGetInt("MainMenu", "X");
-  layout.menuY = skinIniGetInt("MainMenu", "Y");
-  layout.menuStep = skinIniGetInt("MainMenu", "Step");
-  layout.numberWidth = skinIniGetInt("Number", "Width");
-  layout.numberHeight = skinIniGetInt("Number", "Height");
-  layout.levelX = skinIniGetInt("Level", "X");
-  layout.levelY = skinIniGetInt("Level", "Y");
-  layout.linesX = skinIniGetInt("Lines", "X");
-  layout.linesY = skinIniGetInt("Lines", "Y");
-  layout.scoreX = skinIniGetInt("Score", "X");
-  layout.scoreY = skinIniGetInt("Score", "Y");
-  layout.pauseX = skinIniGetInt("Pause", "X");
-  layout.pauseY = skinIniGetInt("Pause", "Y");
-  layout.particleWidth = skinIniGetInt("Particle", "Width");
-  layout.particleHeight = skinIniGetInt("Particle", "Height");
-  layout.particleFramesX = skinIniGetInt("Particle", "FramesX");
-  layout.particleFramesY = skinIniGetInt("Particle", "FramesY");
-  layout.enterNameX = skinIniGetInt("EnterName", "X");
-  layout.enterNameY = skinIniGetInt("EnterName", "Y");
-  layout.enterNameTextX = skinIniGetInt("EnterName", "TextX");
-  layout.enterNameTextY = skinIniGetInt("EnterName", "TextY");
-  layout.highScoresX = skinIniGetInt("High Scores", "X");
-  layout.highScoresY = skinIniGetInt("High Scores", "Y");
-  layout.highScoresNamesX = skinIniGetInt("High Scores", "NamesX");
-  layout.highScoresScoresX = skinIniGetInt("High Scores", "ScoresX");
-  layout.highScoresLevelsX = skinIniGetInt("High Scores", "LevelsX");
-  layout.highScoresStep = skinIniGetInt("High Scores", "Step");
-  layout.gameTypeX = skinIniGetInt("High Scores", "GameTypeX");
-  layout.gameTypeY = skinIniGetInt("High Scores", "GameTypeY");
+  layout.newFigureX = readPosition("NewFigure", "X");
+  layout.newFigureY = readPosition("NewFigure", "Y");
+  layout.backStuffWidth = readSize("BackStuff", "Width");
+  layout.backStuffHeight = readSize("BackStuff", "Height");
+  layout.backStuffFramesX = readSize("BackStuff", "FramesX");
+  layout.backStuffFramesY = readSize("BackStuff", "FramesY");
+  layout.menuTitleX = readPosition("MainMenu", "TextX");
+  layout.menuTitleY = readPosition("MainMenu", "TextY");
+  layout.menuX = readPosition("MainMenu", "X");
+  layout.menuY = readPosition("MainMenu", "Y");
+  layout.menuStep = readSize("MainMenu", "Step");
+  layout.numberWidth = readSize("Number", "Width");
+  layout.numberHeight = readSize("Number", "Height");
+  layout.levelX = readPosition("Level", "X");
+  layout.levelY = readPosition("Level", "Y");
+  layout.linesX = readPosition("Lines", "X");
+  layout.linesY = readPosition("Lines", "Y");
+  layout.scoreX = readPosition("Score", "X");
+  layout.scoreY = readPosition("Score", "Y");
+  layout.pauseX = readPosition("Pause", "X");
+  layout.pauseY = readPosition("Pause", "Y");
+  layout.particleWidth = readSize("Particle", "Width");
+  layout.particleHeight = readSize("Particle", "Height");
+  layout.particleFramesX = readSize("Particle", "FramesX");
+  layout.particleFramesY = readSize("Particle", "FramesY");
+  layout.enterNameX = readPosition("EnterName", "X");
+  layout.enterNameY = readPosition("EnterName", "Y");
+  layout.enterNameTextX = readPosition("EnterName", "TextX");
+  layout.enterNameTextY = readPosition("EnterName", "TextY");
+  layout.highScoresX = readPosition("High Scores", "X");
+  layout.highScoresY = readPosition("High Scores", "Y");
+  layout.highScoresNamesX = readPosition("High Scores", "NamesX");
+  layout.highScoresScoresX = readPosition("High Scores", "ScoresX");
+  layout.highScoresLevelsX = readPosition("High Scores", "LevelsX");
+  layout.highScoresStep = readSize("High Scores", "Step");
+  layout.gameTypeX = readPosition("High Scores", "GameTypeX");
+  layout.gameTypeY = readPosition("High Scores", "GameTypeY");
 }
 
 }  // namespace

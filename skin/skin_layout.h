@@ -2,6 +2,9 @@
 #include <cstdint>
 
 // The positions, sizes and frame counts read from the skin's "Skin.ini". Absent keys read 0.
+// Each value is held to a range when read: sizes, widths, heights, frame counts and steps to 0 to
+// 4096, positions to -4096 to 4096; the block size and the game area's right and bottom edges
+// then have clamps of their own.
 struct SkinLayout {
   int32_t blockFrames = 0;
   uint8_t blockAnimation = 0;  // 0 forward once at 50 ms, 1 forth and back at 150 ms

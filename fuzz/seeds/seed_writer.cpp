@@ -84,7 +84,7 @@ void skinSeeds(const fs::path& archive, const fs::path& seeds) {
     if (!entryBytes(archive, name, bytes)) continue;
     if (bytes.size() <= kWholePictureLimit) writeSeed(seeds / "bitmap", skin + "-" + name, bytes);
     if (std::string(name) != "Blocks.bmp" ||
-        !platform::decodeBitmap(bytes.data(), bytes.size(), picture)) {
+        !platform::decodeBitmap(bytes.data(), bytes.size(), platform::BitmapLimits{}, picture)) {
       continue;
     }
     for (const BitmapVariant& variant : bitmapVariants(picture)) {

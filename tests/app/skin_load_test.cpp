@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,13 @@
 #include "gfx/font.h"
 #include "gfx/skin_art.h"
 #include "gfx/video.h"
+#include "platform/bitmap.h"
 #include "platform/video_output.h"
 #include "skin/file_list.h"
 #include "skin/skin_layout.h"
+#include "skin/skin_layout_pictures.h"
 #include "support/case_name.h"
+#include "support/complete_skin.h"
 #include "support/error_box_recorder.h"
 #include "support/quiet_video_output.h"
 #include "support/skin_sandbox.h"
@@ -193,6 +197,45 @@ TEST_F(SkinLoading, WhenNoSkinLoadsTheGameEndsWithOneBox) {
                                 "No skin can be loaded. Can't load Skin.ini from Skins/Mine.zip"});
   EXPECT_EQ(currentSkin->name, "Mine.zip");
   for (const auto& surface : skinSurfaces) EXPECT_EQ(surface, nullptr);
+}
+
+// Twelve run-length pictures of 4096 x 4096 and a few bytes each, with the fall-back skin's own
+// Skin.ini: decoded as they state, they would take 768 MiB.
+TEST(RunLengthSkin, LoadsTheFallBackPicturesWithinTheBudget) {
+  SkinSandbox sandbox;
+  ErrorBoxRecorder recorder;
+  QuietVideoOutput video;
+  const std::vector<ZipItem> jungle = completeSkinItems();
+  sandbox.addSkin("Jungle.zip", jungle);
+  sandbox.addSkin("Space.zip", jungle);
+  ASSERT_EQ(jungle.front().name, "Skin.ini");
+  std::vector<ZipItem> runLength{jungle.front()};
+  for (const char* name : kPictureNames) {
+    runLength.push_back({name, makeRunLengthBmp(4096, 4096, 0xFF0000)});
+  }
+  sandbox.addSkin("RunLength.zip", runLength);
+  sandbox.useSkin("RunLength.zip");
+
+  ASSERT_TRUE(loadSkin());
+  ASSERT_EQ(currentSkin->name, "RunLength.zip");
+  uint64_t jungleBytes = 0;
+  for (int i = 0; i < 12; ++i) {
+    const auto item = std::find_if(jungle.begin(), jungle.end(),
+                                   [&](const ZipItem& z) { return z.name == kPictureNames[i]; });
+    ASSERT_NE(item, jungle.end());
+    platform::Bitmap expected;
+    ASSERT_TRUE(platform::decodeBitmap(reinterpret_cast<const uint8_t*>(item->data.data()),
+                                       item->data.size(), {}, expected));
+    const Surface& picture = skinPicture(static_cast<SkinPicture>(i));
+    EXPECT_EQ(picture.width(), expected.width) << kPictureNames[i];
+    EXPECT_EQ(picture.height(), expected.height) << kPictureNames[i];
+    jungleBytes +=
+        static_cast<uint64_t>(expected.width) * static_cast<uint64_t>(expected.height) * 4;
+  }
+  EXPECT_EQ(pictureBudget.bytesUsed, jungleBytes);
+  EXPECT_LE(pictureBudget.bytesUsed, kSkinPictureBudget);
+  EXPECT_TRUE(recorder.boxes.empty());
+  EXPECT_TRUE(sandbox.extractionFolderContents().empty());
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"spaces and line breaks inside a number", widthsAfter("1 2,\r\n3", 94), true, 12,
                   3},
         ParseCase{"other characters fold in as digits", widthsAfter("A,1", 94), true, 17, 1},
+        ParseCase{"a width past 4096 is held to it", widthsAfter("4097,3", 95), true, 4096, 3},
+        ParseCase{"ten digits wrap, then are held", widthsAfter("9999999999,3", 95), true, 4096, 3},
+        ParseCase{"a negative width takes its place but no room", widthsAfter("!,3", 95), true, 0,
+                  3},
         ParseCase{"93 numbers are too few", fontWidths(93, 5), false, 5, 5},
         ParseCase{"0xFF ends the file", fontWidths(50, 5) + "\xFF," + fontWidths(50, 5), false, 5,
                   5},
@@ -91,6 +95,15 @@ TEST(FontWidths, ReadingStopsAfterNinetyFive) {
   EXPECT_TRUE(parse(fontWidths(95, 3) + ",99,99", font));
   EXPECT_EQ(font.width[94], 3);
   EXPECT_EQ(font.offset[94], 94 * 3);
+}
+
+TEST(FontWidths, HeldWidthsPackTheirOffsets) {
+  std::string text = "9999999999";
+  for (int i = 1; i < kGlyphCount; ++i) text += ",!";  // "!" folds in as -15
+  BitmapFont font;
+  EXPECT_TRUE(parse(text, font));
+  EXPECT_EQ(font.width[0], 4096);
+  EXPECT_EQ(font.offset[94], 4096);
 }
 
 TEST(FontWidths, GarbageNeverBreaksAnything) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "skin/archive.h"
 #include "skin/skin_layout.h"
 #include "support/case_name.h"
 #include "support/error_box_recorder.h"
+#include "support/every_key_skin_ini.h"
 #include "support/skin_sandbox.h"
 
 namespace {
@@ -146,6 +148,84 @@ TEST(SkinLayoutFields, EveryKeyLandsInItsField) {
   EXPECT_EQ(layout.highScoresStep, 6);
   EXPECT_EQ(layout.gameTypeY, 80);
 }
+
+struct BoundsCase {
+  const char* label;
+  const char* sizes;
+  const char* positions;
+  int32_t size;
+  int32_t position;
+  uint8_t animation;
+};
+
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class SkinLayoutBounds : public ::testing::TestWithParam<BoundsCase> {
+ protected:
+  void TearDown() override { skinIniUnload(); }
+};
+
+TEST_P(SkinLayoutBounds, EveryValueIsHeldToItsRange) {
+  const BoundsCase& c = GetParam();
+  const std::string text = everyKeySkinIni(c.sizes, c.positions);
+  skinIniLoadText(text.data(), text.size());
+  SkinLayout layout;
+  readSkinLayout(layout);
+  using Field = int32_t SkinLayout::*;
+  const Field sizes[] = {
+      &SkinLayout::blockFrames,      &SkinLayout::backStuffWidth,   &SkinLayout::backStuffHeight,
+      &SkinLayout::backStuffFramesX, &SkinLayout::backStuffFramesY, &SkinLayout::menuStep,
+      &SkinLayout::numberWidth,      &SkinLayout::numberHeight,     &SkinLayout::particleWidth,
+      &SkinLayout::particleHeight,   &SkinLayout::particleFramesX,  &SkinLayout::particleFramesY,
+      &SkinLayout::highScoresStep};
+  const Field positions[] = {&SkinLayout::newFigureX,
+                             &SkinLayout::newFigureY,
+                             &SkinLayout::menuTitleX,
+                             &SkinLayout::menuTitleY,
+                             &SkinLayout::menuX,
+                             &SkinLayout::menuY,
+                             &SkinLayout::levelX,
+                             &SkinLayout::levelY,
+                             &SkinLayout::linesX,
+                             &SkinLayout::linesY,
+                             &SkinLayout::scoreX,
+                             &SkinLayout::scoreY,
+                             &SkinLayout::pauseX,
+                             &SkinLayout::pauseY,
+                             &SkinLayout::enterNameX,
+                             &SkinLayout::enterNameY,
+                             &SkinLayout::enterNameTextX,
+                             &SkinLayout::enterNameTextY,
+                             &SkinLayout::highScoresX,
+                             &SkinLayout::highScoresY,
+                             &SkinLayout::highScoresNamesX,
+                             &SkinLayout::highScoresScoresX,
+                             &SkinLayout::highScoresLevelsX,
+                             &SkinLayout::gameTypeX,
+                             &SkinLayout::gameTypeY};
+  for (Field field : sizes) EXPECT_EQ(layout.*field, c.size);
+  for (Field field : positions) EXPECT_EQ(layout.*field, c.position);
+  // The game's own clamps come on top of the ranges.
+  const int32_t cell = std::clamp(c.size, 10, 25);
+  EXPECT_EQ(layout.cellSize, cell);
+  EXPECT_EQ(layout.gameLeft, std::min(c.position, 640 - 12 * cell));
+  EXPECT_EQ(layout.gameTop, std::min(c.position, 480 - 18 * cell));
+  EXPECT_EQ(layout.blockAnimation, c.animation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkinLayoutBounds,
+    ::testing::Values(BoundsCase{"inside the ranges", "37", "-123", 37, -123, 1},
+                      BoundsCase{"zero", "0", "0", 0, 0, 0},
+                      BoundsCase{"the edges of the ranges", "4096", "-4096", 4096, -4096, 0},
+                      BoundsCase{"just past the ranges", "4097", "4097", 4096, 4096, 0},
+                      BoundsCase{"just below the ranges", "-4097", "-4097", 0, -4096, 1},
+                      BoundsCase{"ten digits", "9999999999", "9999999999", 4096, 4096, 0},
+                      BoundsCase{"ten negative digits", "-9999999999", "-9999999999", 0, -4096, 0},
+                      BoundsCase{"below the range, low byte set", "-1", "-1", 0, -1, 1}),
+    LabelName());
 
 TEST(SkinLayoutLoad, ReadsTheCurrentSkinAndLeavesNoFileBehind) {
   SkinSandbox sandbox;

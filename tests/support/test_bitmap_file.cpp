@@ -43,3 +43,33 @@ std::string makeSolidBmp(int32_t width, int32_t height, uint32_t rgb) {
   }
   return bytes;
 }
+
+std::string makeRunLengthBmp(int32_t width, int32_t height, uint32_t rgb) {
+  constexpr uint32_t kOffset = 14 + 40 + 2 * 4;
+  // One run of the colour at the start of the bottom row, then the end of the picture: the
+  // decoder fills everything else with palette entry 0, black.
+  std::string body;
+  body.push_back(static_cast<char>(width < 255 ? width : 255));
+  body.push_back('\x01');
+  body.push_back('\0');
+  body.push_back('\x01');
+  std::string bytes;
+  bytes += "BM";
+  put32(bytes, kOffset + static_cast<uint32_t>(body.size()));
+  put32(bytes, 0);
+  put32(bytes, kOffset);
+  put32(bytes, 40);
+  put32(bytes, static_cast<uint32_t>(width));
+  put32(bytes, static_cast<uint32_t>(height));
+  put16(bytes, 1);
+  put16(bytes, 8);
+  put32(bytes, 1);  // run-length, 8 bits
+  put32(bytes, 0);  // no image size stated, which the format allows
+  put32(bytes, 2835);
+  put32(bytes, 2835);
+  put32(bytes, 2);
+  put32(bytes, 0);
+  put32(bytes, 0);
+  put32(bytes, rgb & 0x00FFFFFFu);
+  return bytes + body;
+}

@@ -64,7 +64,7 @@ void readPlacements(SkinLayout& layout) {
   layout.menuTitleY = readPosition("MainMenu", "TextY");
   layout.menuX = readPosition("MainMenu", "X");
   layout.menuY = readPosition("MainMenu", "Y");
-  layout.menuStep = readSize("MainMenu", "Step");
+  layout.menuStep = readPosition("MainMenu", "Step");  // may pull lines closer
   layout.numberWidth = readSize("Number", "Width");
   layout.numberHeight = readSize("Number", "Height");
   layout.levelX = readPosition("Level", "X");
@@ -88,7 +88,7 @@ void readPlacements(SkinLayout& layout) {
   layout.highScoresNamesX = readPosition("High Scores", "NamesX");
   layout.highScoresScoresX = readPosition("High Scores", "ScoresX");
   layout.highScoresLevelsX = readPosition("High Scores", "LevelsX");
-  layout.highScoresStep = readSize("High Scores", "Step");
+  layout.highScoresStep = readPosition("High Scores", "Step");
   layout.gameTypeX = readPosition("High Scores", "GameTypeX");
   layout.gameTypeY = readPosition("High Scores", "GameTypeY");
 }

@@ -176,11 +176,13 @@ TEST_P(SkinLayoutBounds, EveryValueIsHeldToItsRange) {
   using Field = int32_t SkinLayout::*;
   const Field sizes[] = {
       &SkinLayout::blockFrames,      &SkinLayout::backStuffWidth,   &SkinLayout::backStuffHeight,
-      &SkinLayout::backStuffFramesX, &SkinLayout::backStuffFramesY, &SkinLayout::menuStep,
-      &SkinLayout::numberWidth,      &SkinLayout::numberHeight,     &SkinLayout::particleWidth,
-      &SkinLayout::particleHeight,   &SkinLayout::particleFramesX,  &SkinLayout::particleFramesY,
-      &SkinLayout::highScoresStep};
-  const Field positions[] = {&SkinLayout::newFigureX,
+      &SkinLayout::backStuffFramesX, &SkinLayout::backStuffFramesY, &SkinLayout::numberWidth,
+      &SkinLayout::numberHeight,     &SkinLayout::particleWidth,    &SkinLayout::particleHeight,
+      &SkinLayout::particleFramesX,  &SkinLayout::particleFramesY};
+  // The line steps may be negative, to pull the lines closer than a font picture's height.
+  const Field positions[] = {&SkinLayout::menuStep,
+                             &SkinLayout::highScoresStep,
+                             &SkinLayout::newFigureX,
                              &SkinLayout::newFigureY,
                              &SkinLayout::menuTitleX,
                              &SkinLayout::menuTitleY,

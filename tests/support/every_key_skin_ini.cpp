@@ -28,7 +28,7 @@ constexpr IniKey kKeys[] = {
     {"MainMenu", "Y", false},
     {"MainMenu", "TextX", false},
     {"MainMenu", "TextY", false},
-    {"MainMenu", "Step", true},
+    {"MainMenu", "Step", false},
     {"Number", "Width", true},
     {"Number", "Height", true},
     {"Level", "X", false},
@@ -52,7 +52,7 @@ constexpr IniKey kKeys[] = {
     {"High Scores", "NamesX", false},
     {"High Scores", "ScoresX", false},
     {"High Scores", "LevelsX", false},
-    {"High Scores", "Step", true},
+    {"High Scores", "Step", false},
     {"High Scores", "GameTypeX", false},
     {"High Scores", "GameTypeY", false},
 };

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/frame_scaler.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_window.h"
+#include "platform/x11_full_screen.h"
 
 namespace platform {
 namespace {
@@ -78,6 +80,12 @@ class SdlVideoOutput final : public VideoOutput {
     }
     // The window system makes the window hidden; the first mode shows it, already at its size.
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
+    if (fullScreen && !x11CoverDisplay(window_)) {
+      std::fprintf(stderr, "Quarvent: the window could not be made to cover the screen\n");
+      destroyRenderer();
+      SDL_SetWindowFullscreen(window_, 0);
+      return false;
+    }
     fullScreen_ = fullScreen;
     windowed_ = !fullScreen;
     windowWantsWholeFrame = false;

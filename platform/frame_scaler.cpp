@@ -49,6 +49,63 @@ void widenRow(const uint32_t* from, int count, int factor, uint32_t* to) {
   }
 }
 
+// Calls found(y, first, last) for each row of the area that differs from `shown`, with the span
+// from its first to its last differing pixel, after copying that span into `shown`.
+template <typename Found>
+void forEachDifference(const uint32_t* frame, int framePitch, uint32_t* shown, FrameRect area,
+                       Found found) {
+  const int fromX = std::max(area.x, 0);
+  const int fromY = std::max(area.y, 0);
+  const int toX = std::min(area.x + area.w, kFrameWidth);
+  const int toY = std::min(area.y + area.h, kFrameHeight);
+  if (fromX >= toX) return;
+  for (int y = fromY; y < toY; ++y) {
+    const uint32_t* now = frame + at(0, y, framePitch);
+    uint32_t* before = shown + at(0, y, kFrameWidth);
+    // Most rows have not changed at all, and the library's compare is many times faster than a
+    // loop over pixels.
+    if (std::memcmp(now + fromX, before + fromX, static_cast<size_t>(toX - fromX) * 4) == 0) {
+      continue;
+    }
+    int first = fromX;
+    while (now[first] == before[first]) ++first;
+    int last = toX - 1;
+    while (now[last] == before[last]) --last;
+    std::memcpy(before + first, now + first, static_cast<size_t>(last + 1 - first) * 4);
+    found(y, first, last);
+  }
+}
+
+// The smallest rectangle around the ones added.
+class Bounds {
+ public:
+  void add(const FrameRect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    if (empty_) {
+      left_ = r.x;
+      top_ = r.y;
+      right_ = r.x + r.w;
+      bottom_ = r.y + r.h;
+      empty_ = false;
+      return;
+    }
+    left_ = std::min(left_, r.x);
+    top_ = std::min(top_, r.y);
+    right_ = std::max(right_, r.x + r.w);
+    bottom_ = std::max(bottom_, r.y + r.h);
+  }
+  FrameRect rect() const {
+    return empty_ ? FrameRect{} : FrameRect{left_, top_, right_ - left_, bottom_ - top_};
+  }
+
+ private:
+  bool empty_ = true;
+  int left_ = 0;
+  int top_ = 0;
+  int right_ = 0;
+  int bottom_ = 0;
+};
+
 }  // namespace
 
 FrameRect scaleFramePart(const uint32_t* frame, int framePitch, FrameRect area, int factor,
@@ -99,40 +156,21 @@ FrameRect scaleFramePart(const uint32_t* frame, int framePitch, FrameRect area, 
 FrameRect scaleFrameChanges(const uint32_t* frame, int framePitch, uint32_t* shown, FrameRect area,
                             int factor, int left, int top, const PixelTarget& target) {
   if (frame == nullptr || shown == nullptr) return FrameRect{};
-  const int fromX = std::max(area.x, 0);
-  const int fromY = std::max(area.y, 0);
-  const int toX = std::min(area.x + area.w, kFrameWidth);
-  const int toY = std::min(area.y + area.h, kFrameHeight);
-  int boundLeft = 0;
-  int boundTop = 0;
-  int boundRight = 0;
-  int boundBottom = 0;
-  for (int y = fromY; y < toY; ++y) {
-    const uint32_t* now = frame + at(0, y, framePitch);
-    uint32_t* before = shown + at(0, y, kFrameWidth);
-    // Most rows have not changed at all, and the library's compare is many times faster than a
-    // loop over pixels.
-    if (fromX >= toX ||
-        std::memcmp(now + fromX, before + fromX, static_cast<size_t>(toX - fromX) * 4) == 0) {
-      continue;
-    }
-    int first = fromX;
-    while (now[first] == before[first]) ++first;
-    int last = toX - 1;
-    while (now[last] == before[last]) --last;
-    std::memcpy(before + first, now + first, static_cast<size_t>(last + 1 - first) * 4);
-    const FrameRect drawn = scaleFramePart(
-        frame, framePitch, FrameRect{first, y, last + 1 - first, 1}, factor, left, top, target);
-    if (drawn.w <= 0 || drawn.h <= 0) continue;
-    if (boundRight == 0) {
-      boundLeft = drawn.x;
-      boundTop = drawn.y;
-    }
-    boundLeft = std::min(boundLeft, drawn.x);
-    boundRight = std::max(boundRight, drawn.x + drawn.w);
-    boundBottom = drawn.y + drawn.h;
-  }
-  return FrameRect{boundLeft, boundTop, boundRight - boundLeft, boundBottom - boundTop};
+  Bounds bounds;
+  forEachDifference(frame, framePitch, shown, area, [&](int y, int first, int last) {
+    bounds.add(scaleFramePart(frame, framePitch, FrameRect{first, y, last + 1 - first, 1}, factor,
+                              left, top, target));
+  });
+  return bounds.rect();
+}
+
+FrameRect takeDifferences(const uint32_t* frame, int framePitch, uint32_t* shown, FrameRect area) {
+  if (frame == nullptr || shown == nullptr) return FrameRect{};
+  Bounds bounds;
+  forEachDifference(frame, framePitch, shown, area, [&](int y, int first, int last) {
+    bounds.add(FrameRect{first, y, last + 1 - first, 1});
+  });
+  return bounds.rect();
 }
 
 void fillAround(const PixelTarget& target, FrameRect picture, uint32_t colour) {

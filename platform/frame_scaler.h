@@ -28,6 +28,10 @@ FrameRect scaleFramePart(const uint32_t* frame, int framePitch, FrameRect area, 
 FrameRect scaleFrameChanges(const uint32_t* frame, int framePitch, uint32_t* shown, FrameRect area,
                             int factor, int left, int top, const PixelTarget& target);
 
+// The bounds of the pixels in the frame's area that differ from `shown` (as above), which is
+// brought up to date there; empty when none differ.
+FrameRect takeDifferences(const uint32_t* frame, int framePitch, uint32_t* shown, FrameRect area);
+
 // Fills the target with the colour everywhere outside the picture's rectangle.
 void fillAround(const PixelTarget& target, FrameRect picture, uint32_t colour);
 

@@ -10,6 +10,7 @@
 #include "platform/frame_scaler.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_window.h"
+#include "platform/sharp_bilinear.h"
 #include "platform/x11_full_screen.h"
 
 namespace platform {
@@ -37,10 +38,11 @@ int SDLCALL watchDisplayEvents(void*, SDL_Event* event) {
 // Windowed: the frame goes into the window's own framebuffer (no GL context, a few MB), 1 : 1 or
 // scaled up in software by the largest whole factor the window holds, black around it. Only the
 // tiles that changed are drawn and sent while the window still holds the rest.
-// Full screen: the desktop's own mode, a renderer and one streaming texture, scaled by a whole
-// factor with black bars or sharp-bilinear (see picture_fit.h). The renderer is only made for full
-// screen because on a plain desktop it costs a software GL and much more memory than the window
-// surface.
+// Full screen: the desktop's own mode and a renderer. At a whole factor the frame goes into one
+// streaming texture that the renderer scales with nearest sampling, black bars around; for
+// sharp-bilinear (see picture_fit.h) the picture is made in software at the screen's size, where
+// the frame changed, and copied 1 : 1. The renderer is only made for full screen because on a
+// plain desktop it costs a software GL and much more memory than the window surface.
 //
 // Either way each present is paced to the display's refresh by sleeping out the rest of the
 // refresh interval: a loop that runs "as fast as it can" would keep a whole core busy for frames
@@ -98,7 +100,8 @@ class SdlVideoOutput final : public VideoOutput {
   bool present(const uint32_t* pixels, int pitch) override {
     keptSurface_ = nullptr;
     if (window_ == nullptr || pixels == nullptr) return false;
-    const bool shown = fullScreen_ ? presentRenderer(pixels, pitch) : presentWindow(pixels, pitch);
+    const bool shown =
+        fullScreen_ ? presentRenderer(pixels, pitch, nullptr, 0) : presentWindow(pixels, pitch);
     pace();
     return shown;
   }
@@ -111,9 +114,15 @@ class SdlVideoOutput final : public VideoOutput {
 
   bool presentChanged(const uint32_t* pixels, int pitch, const FrameRect* changed,
                       int count) override {
+    if (window_ == nullptr || pixels == nullptr) return false;
+    if (fullScreen_) {
+      const bool shown = presentRenderer(pixels, pitch, changed, count);
+      pace();
+      return shown;
+    }
     // Only a window whose surface still holds the previous frame whole can take just the changes.
-    if (fullScreen_ || keptSurface_ == nullptr || window_ == nullptr || pixels == nullptr ||
-        changed == nullptr || count < 0 || windowWantsWholeFrame.exchange(false) || !stillKept()) {
+    if (keptSurface_ == nullptr || changed == nullptr || count < 0 ||
+        windowWantsWholeFrame.exchange(false) || !stillKept()) {
       return present(pixels, pitch);
     }
     rects_.clear();
@@ -184,57 +193,89 @@ class SdlVideoOutput final : public VideoOutput {
     return true;
   }
 
-  // The frame in blocks of factor x factor, for the linear step of sharp-bilinear to shrink.
-  SDL_Texture* upscaled(int factor) {
-    if (upscaled_ != nullptr && upscaledFactor_ == factor) return upscaled_;
-    if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-    upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  kFrameWidth * factor, kFrameHeight * factor);
-    upscaledFactor_ = factor;
-    if (upscaled_ != nullptr) {
-      SDL_SetTextureBlendMode(upscaled_, SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
+  // The sharp-bilinear picture's texture, made for the fit when it is not there yet; false when
+  // it cannot be made.
+  bool preparePicture(const PictureFit& fit) {
+    if (picture_ != nullptr && sharp_.width() == fit.dest.w && sharp_.height() == fit.dest.h &&
+        pictureFactor_ == fit.factor) {
+      return true;
     }
-    return upscaled_;
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    pictureKept_ = false;
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 fit.dest.w, fit.dest.h);
+    if (picture_ == nullptr) return false;
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    sharp_ = SharpBilinear(fit.dest.w, fit.dest.h, fit.factor);
+    pictureFactor_ = fit.factor;
+    pictureBuffer_.assign(static_cast<size_t>(fit.dest.w) * static_cast<size_t>(fit.dest.h), 0);
+    return true;
+  }
+
+  // Brings the picture up to date: where the frame differs from the one shown, or whole when the
+  // texture holds nothing yet or no changes are known.
+  bool updatePicture(const uint32_t* pixels, int pitch, const FrameRect* changed, int count) {
+    const PixelTarget target{pictureBuffer_.data(), sharp_.width(), sharp_.width(),
+                             sharp_.height()};
+    if (!pictureKept_ || changed == nullptr) {
+      sharp_.draw(pixels, pitch, FrameRect{0, 0, kFrameWidth, kFrameHeight}, target);
+      keepShown(pixels, pitch);
+      pictureKept_ =
+          SDL_UpdateTexture(picture_, nullptr, pictureBuffer_.data(), sharp_.width() * 4) == 0;
+      return pictureKept_;
+    }
+    for (int i = 0; i < count; ++i) {
+      const FrameRect differs = takeDifferences(pixels, pitch, shown_.data(), changed[i]);
+      const FrameRect drawn = sharp_.draw(pixels, pitch, differs, target);
+      if (drawn.w <= 0 || drawn.h <= 0) continue;
+      const SDL_Rect rect{drawn.x, drawn.y, drawn.w, drawn.h};
+      const size_t at = static_cast<size_t>(drawn.y) * static_cast<size_t>(sharp_.width()) +
+                        static_cast<size_t>(drawn.x);
+      if (SDL_UpdateTexture(picture_, &rect, pictureBuffer_.data() + at, sharp_.width() * 4) != 0) {
+        pictureKept_ = false;
+        return false;
+      }
+    }
+    return true;
   }
 
   void destroyRenderer() {
-    if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    upscaled_ = nullptr;
+    picture_ = nullptr;
     texture_ = nullptr;
     renderer_ = nullptr;
+    pictureKept_ = false;
     vsync_ = false;
   }
 
-  bool presentRenderer(const uint32_t* pixels, int pitch) {
+  // changed: the parts of the frame that differ from the one presented last, or nullptr when
+  // that is not known.
+  bool presentRenderer(const uint32_t* pixels, int pitch, const FrameRect* changed, int count) {
     if (renderer_ == nullptr) return false;
-    // The only surfaces this platform can lose are the renderer's; the frame is uploaded and
-    // scaled whole every time, so making the textures again is all a reset needs.
+    // The only surfaces this platform can lose are the renderer's; making the textures again and
+    // filling them whole is all a reset needs.
     if (renderDeviceLost.exchange(false) || texture_ == nullptr) {
-      if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
+      if (picture_ != nullptr) SDL_DestroyTexture(picture_);
       if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      upscaled_ = nullptr;
+      picture_ = nullptr;
       texture_ = nullptr;
+      pictureKept_ = false;
       if (!createTexture()) return false;
     }
-    if (SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4) != 0) return false;
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
     PictureFit fit = fitScreen(width, height);
     SDL_Texture* source = texture_;
-    if (fit.sampling == Sampling::SharpBilinear) {
-      source = upscaled(fit.factor);
-      // Without the intermediate picture a whole factor is still sharp, if smaller.
-      if (source == nullptr || SDL_SetRenderTarget(renderer_, source) != 0) {
-        source = texture_;
-        fit = fitWindow(width, height);
-      } else {
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-      }
+    if (fit.sampling == Sampling::SharpBilinear && preparePicture(fit)) {
+      if (!updatePicture(pixels, pitch, count >= 0 ? changed : nullptr, count)) return false;
+      source = picture_;
+    } else {
+      // Without the sharp-bilinear picture a whole factor is still sharp, if smaller.
+      if (fit.sampling == Sampling::SharpBilinear) fit = fitWindow(width, height);
+      if (SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4) != 0) return false;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -242,6 +283,14 @@ class SdlVideoOutput final : public VideoOutput {
     SDL_RenderCopy(renderer_, source, nullptr, &dest);
     SDL_RenderPresent(renderer_);
     return true;
+  }
+
+  void keepShown(const uint32_t* pixels, int pitch) {
+    shown_.resize(static_cast<size_t>(kFrameWidth) * kFrameHeight);
+    for (int y = 0; y < kFrameHeight; ++y) {
+      std::memcpy(shown_.data() + static_cast<size_t>(y) * kFrameWidth,
+                  pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), kFrameWidth * 4);
+    }
   }
 
   bool presentWindow(const uint32_t* pixels, int pitch) {
@@ -272,14 +321,7 @@ class SdlVideoOutput final : public VideoOutput {
       keptWidth_ = target->w;
       keptHeight_ = target->h;
       keptFit_ = fit;
-      if (fit.factor > 1) {
-        shown_.resize(static_cast<size_t>(kFrameWidth) * kFrameHeight);
-        for (int y = 0; y < kFrameHeight; ++y) {
-          std::memcpy(shown_.data() + static_cast<size_t>(y) * kFrameWidth,
-                      pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch),
-                      kFrameWidth * 4);
-        }
-      }
+      if (fit.factor > 1) keepShown(pixels, pitch);
     }
     return true;
   }
@@ -349,8 +391,13 @@ class SdlVideoOutput final : public VideoOutput {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Texture* upscaled_ = nullptr;
-  int upscaledFactor_ = 0;
+  // Sharp-bilinear: the picture at the screen's size, its texture and how it is made.
+  SDL_Texture* picture_ = nullptr;
+  SharpBilinear sharp_;
+  int pictureFactor_ = 0;
+  std::vector<uint32_t> pictureBuffer_;
+  // picture_ holds the picture of shown_.
+  bool pictureKept_ = false;
   bool fullScreen_ = false;
   // The window is shown in its windowed mode; its size is the player's.
   bool windowed_ = false;
@@ -369,7 +416,7 @@ class SdlVideoOutput final : public VideoOutput {
   int keptWidth_ = 0;
   int keptHeight_ = 0;
   PictureFit keptFit_;
-  // Scaled up: the frame that keptSurface_ shows, 640 x 480.
+  // The frame that keptSurface_ (scaled up) or picture_ shows, 640 x 480.
   std::vector<uint32_t> shown_;
   std::vector<SDL_Rect> rects_;
 };

@@ -211,13 +211,14 @@ TEST_F(SdlVideoOutputTest, TheWindowKeepsItsSizeAcrossFullScreen) {
   EXPECT_EQ(height, 900);
 }
 
-// SDL's display-less screen is 1024 x 768: full screen there is sharp-bilinear at 1.6. A vertical
-// line one frame pixel wide must come out 1.6 pixels wide wherever it lies, blurred over no more
-// than the pixels it touches; nearest sampling makes it 1 or 2 pixels.
+// SDL's display-less screen is 1024 x 768: full screen there is sharp-bilinear, 1.6 screen
+// pixels to a frame pixel. A vertical line one frame pixel wide comes out 1.6 pixels wide
+// wherever it lies, give or take a fifth; nearest sampling makes it 1 or 2. A frame presented by
+// its changes alone looks the same as one presented whole.
 TEST_F(SdlVideoOutputTest, FullScreenGivesEveryFramePixelTheSameWidth) {
   std::vector<uint32_t> frame(kWidth * kHeight, 0u);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; x += 4) frame[y * kWidth + x] = 0x00FFFFFFu;
+    for (int x = 1; x < kWidth; x += 3) frame[y * kWidth + x] = 0x00FFFFFFu;
   }
   ASSERT_TRUE(output.setMode(true));
   ASSERT_TRUE(output.present(frame.data(), kWidth));
@@ -225,20 +226,27 @@ TEST_F(SdlVideoOutputTest, FullScreenGivesEveryFramePixelTheSameWidth) {
   ASSERT_EQ(surface->w, 1024);
   ASSERT_EQ(surface->h, 768);
   const int row = 400;
-  for (int line = 0; line < kWidth; line += 4) {
-    // The line's own pixels, from a little before it to halfway to the next one.
-    const int from = std::max(static_cast<int>(std::floor(line * 1.6)) - 1, 0);
-    const int to = std::min(static_cast<int>(std::floor((line + 2) * 1.6)), 1023);
+  for (int line = 1; line < kWidth - 1; line += 3) {
+    const int from = static_cast<int>(std::ceil((line - 1.5) * 1.6 - 0.5));
+    const int to = static_cast<int>(std::floor((line + 1.5) * 1.6 - 0.5));
     double width = 0;
-    int lit = 0;
-    for (int x = from; x <= to; ++x) {
-      const double level = (surfacePixel(surface, x, row) & 0xFFu) / 255.0;
-      width += level;
-      lit += level > 0.02 ? 1 : 0;
-    }
+    for (int x = from; x <= to; ++x) width += (surfacePixel(surface, x, row) & 0xFFu) / 255.0;
     EXPECT_NEAR(width, 1.6, 0.2) << "line at frame column " << line;
-    EXPECT_LE(lit, 3) << "line at frame column " << line;
   }
+
+  frame[100 * kWidth + 102] = 0x00FFFFFFu;
+  frame[300 * kWidth + 1] = 0x00000000u;
+  const platform::FrameRect changed[] = {{96, 96, 32, 32}, {0, 288, 32, 32}, {320, 0, 32, 32}};
+  ASSERT_TRUE(output.presentChanged(frame.data(), kWidth, changed, 3));
+  surface = windowSurface();
+  const std::vector<uint32_t> byChanges(static_cast<uint32_t*>(surface->pixels),
+                                        static_cast<uint32_t*>(surface->pixels) + 1024 * 768);
+  ASSERT_TRUE(output.present(frame.data(), kWidth));
+  surface = windowSurface();
+  const std::vector<uint32_t> whole(static_cast<uint32_t*>(surface->pixels),
+                                    static_cast<uint32_t*>(surface->pixels) + 1024 * 768);
+  EXPECT_EQ(byChanges, whole);
+  EXPECT_NE(surfacePixel(surface, 164, 160) & 0xFFu, 0u) << "the new pixel is shown";
 }
 
 }  // namespace

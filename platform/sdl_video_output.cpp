@@ -110,6 +110,11 @@ class SdlVideoOutput final : public VideoOutput {
     destroyRenderer();
     window_ = nullptr;
     keptSurface_ = nullptr;
+    // The window goes with the session; the next one starts at its first size.
+    windowed_ = false;
+    windowWidth_ = kFrameWidth;
+    windowHeight_ = kFrameHeight;
+    windowMaximised_ = false;
   }
 
   bool presentChanged(const uint32_t* pixels, int pitch, const FrameRect* changed,

@@ -138,6 +138,9 @@ class X11DisplayTest : public ::testing::Test {
 
   VirtualScreen screen{"1920x1080x24"};
   ScopedEnv driver{"SDL_VIDEODRIVER", "x11"};
+  // Mesa's software GL keeps a few allocations past its unloading, which the leak checker cannot
+  // tell from ours; the window and the picture are the same with SDL's own software renderer.
+  ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
   ScopedEnv display{"DISPLAY", screen.name()};
   platform::WindowSystem& windows = platform::windowSystem();
   platform::VideoOutput& output = platform::sdlVideoOutput();

@@ -6,9 +6,10 @@ namespace platform {
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 
-// Shows finished 640 x 480 frames. Windowed, the frame is copied 1 : 1 into the window; full
-// screen, it is scaled up sharply to the desktop, aspect kept. Either way a present is paced to
-// the display's refresh, so the frame loop never spins a core.
+// Shows finished 640 x 480 frames. Windowed, the frame is scaled by the largest whole factor the
+// window holds (1 : 1 in a window of the frame's size), centred on black; full screen, it is scaled
+// up sharply to the desktop, aspect kept. Either way a present is paced to the display's refresh,
+// so the frame loop never spins a core.
 // A rectangle of the frame: left, top, width, height.
 struct FrameRect {
   int x = 0;

@@ -35,13 +35,15 @@ class SdlWindowSystem final : public WindowSystem {
     // is already on screen waits for the window manager's answer (up to 100 ms with none), and a
     // hidden one never flashes up at the wrong size first.
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_HIDDEN);
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     catchHangUp();
     if (window_ == nullptr) {
       std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
+    // Smaller, the picture would be cut off.
+    SDL_SetWindowMinimumSize(window_, width, height);
     return true;
   }
 
@@ -113,7 +115,8 @@ class SdlWindowSystem final : public WindowSystem {
   }
 
   void centreWindow() override {
-    if (window_ != nullptr) {
+    // A maximised window already has the place the player chose for it.
+    if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0) {
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
   }

@@ -27,7 +27,7 @@ struct Event {
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
-  // A fixed width x height client area, centred on the desktop, not resizable.
+  // A width x height client area, centred on the desktop; the player may make it larger.
   virtual bool createWindow(const char* title, int width, int height) = 0;
   virtual void destroyWindow() = 0;
   virtual bool windowExists() const = 0;

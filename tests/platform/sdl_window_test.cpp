@@ -40,7 +40,7 @@ class SdlWindowTest : public ::testing::Test {
   platform::WindowSystem& windows = platform::windowSystem();
 };
 
-TEST_F(SdlWindowTest, TheWindowIsAFixedSizeWithTheGameTitle) {
+TEST_F(SdlWindowTest, TheWindowStartsAtTheFrameSizeWithTheGameTitle) {
   SDL_Window* window = platform::mainSdlWindow();
   ASSERT_NE(window, nullptr);
   int width = 0;
@@ -49,7 +49,11 @@ TEST_F(SdlWindowTest, TheWindowIsAFixedSizeWithTheGameTitle) {
   EXPECT_EQ(width, 640);
   EXPECT_EQ(height, 480);
   EXPECT_STREQ(SDL_GetWindowTitle(window), "Quarvent v1.0");
-  EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+  // The player may make it larger, never smaller than the picture.
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+  SDL_GetWindowMinimumSize(window, &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
   EXPECT_GT(windows.desktopDepth(), 8);
   EXPECT_GT(windows.desktopWidth(), 0);
 

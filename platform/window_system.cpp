@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/hang_up.h"
+#include "platform/open_url.h"
 #include "platform/sdl_window.h"
 #include "platform/utf8.h"
 #include "platform/x11_depth.h"
@@ -135,7 +136,8 @@ class SdlWindowSystem final : public WindowSystem {
     }
   }
 
-  bool openUrl(const char* url) override { return SDL_OpenURL(url) == 0; }
+  // Not SDL_OpenURL: it reports success even when no opener could be started.
+  bool openUrl(const char* url) override { return openUrlOnDesktop(url); }
 
   void setTextInput(bool enabled) override {
     if (window_ == nullptr) {

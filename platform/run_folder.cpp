@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kPrefix = "run-";
 constexpr const char* kLockName = ".lock";
+constexpr time_t kStartingSeconds = 10;
 
 // This copy's folder, the folder it is in and the descriptor holding its lock, kept for the
 // whole process: two copies must never share a folder, whatever the game's records are reset to.
@@ -55,16 +56,17 @@ void removeFolderAndFiles(const std::string& path) {
   ::rmdir(path.c_str());
 }
 
-// A folder whose lock nobody holds belongs to a copy that has ended.
+// A folder whose lock nobody holds belongs to a copy that has ended. A copy that is just starting
+// has made its folder but not yet taken its lock, for a moment: a folder that new is left alone.
 bool abandoned(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || info.st_mtime + kStartingSeconds >= ::time(nullptr)) {
+    return false;
+  }
   const std::string lock = path + "/" + kLockName;
   const int fd = ::open(lock.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    // A copy that died between making its folder and its lock left no lock behind; one that is
-    // still starting has it within microseconds, so an old folder without one is abandoned.
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && info.st_mtime + 60 < ::time(nullptr);
-  }
+  // Without a lock the copy died before it could take one.
+  if (fd < 0) return true;
   const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
   ::close(fd);
   return free;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,9 +85,17 @@ TEST_F(RunFolderTest, FoldersOfCopiesThatDiedAreRemovedButALiveCopysAreKept) {
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
 
+  // Both were made a minute ago: a folder made this very moment may be a copy still starting.
+  const auto aMinuteAgo = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  fs::last_write_time(dead, aMinuteAgo);
+  fs::last_write_time(live, aMinuteAgo);
+  const fs::path starting = user / "run-new001";
+  fs::create_directory(starting);
+
   const std::string mine = platform::runFolder(user.string());
   EXPECT_FALSE(fs::exists(dead));
   EXPECT_TRUE(fs::exists(live / ".lock"));
+  EXPECT_TRUE(fs::exists(starting)) << "a copy still starting lost its folder";
   EXPECT_TRUE(fs::exists(mine));
   close(held);
 }

@@ -19,16 +19,11 @@
 #include "support/test_data.h"
 #include "support/tiny_mod.h"
 #include "support/tiny_xm.h"
+#include "support/zip_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<uint8_t> rarHeaded() {
   std::vector<uint8_t> bytes = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00};
@@ -90,7 +85,7 @@ TEST_F(ModuleSafetyTest, ABadModuleFirstIsPassedAndTheNextPlays) {
     audioState = AudioState{};
     clearFileList(musicList);
     fs::remove_all("cache");
-    writeBytes("Music/Bad.xm", c.bytes);
+    writeFileBytes("Music/Bad.xm", c.bytes);
     ASSERT_TRUE(writeTinyXm("Music/Good.xm", {"good"}));
     addFileName(musicList, "Good.xm");
     addFileName(musicList, "Bad.xm");

@@ -22,18 +22,13 @@
 #include "support/test_data.h"
 #include "support/tiny_mod.h"
 #include "support/tiny_xm.h"
+#include "support/zip_builder.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string readText(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -68,16 +63,16 @@ TEST(GameProgram, RunsOnPastBadModulesAndPlaysTheGoodOne) {
     fs::copy_file(skin.path(), fs::path("Skins") / skin.path().filename());
   }
   fs::create_directories("Music");
-  writeBytes("Music/Overflow.xm", readTestData("audio/data/module-buffer-overflow.xm"));
-  writeBytes("Music/InvertLoop.xm", readTestData("audio/data/module-invert-loop.xm"));
+  writeFileBytes("Music/Overflow.xm", readTestData("audio/data/module-buffer-overflow.xm"));
+  writeFileBytes("Music/InvertLoop.xm", readTestData("audio/data/module-invert-loop.xm"));
   std::vector<uint8_t> rar = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00};
   const std::vector<uint8_t> rest = tinyXm();
   rar.insert(rar.end(), rest.begin(), rest.end());
-  writeBytes("Music/Packed.xm", rar);
-  writeBytes("Music/Protracker.xm", tinyMod());
+  writeFileBytes("Music/Packed.xm", rar);
+  writeFileBytes("Music/Protracker.xm", tinyMod());
   std::vector<uint8_t> spoilt = readTestData("audio/data/module-invert-loop.xm");
   std::memcpy(spoilt.data(), "Extended Module: ", 17);
-  writeBytes("Music/Spoilt.xm", spoilt);
+  writeFileBytes("Music/Spoilt.xm", spoilt);
   // Wraps every 40 ms: in the Next mode of a fresh start the playlist goes round and round.
   ASSERT_TRUE(writeTinyXm("Music/Good.xm", {"good", 4, 1, 255}));
   fs::create_directories("bin");

@@ -81,3 +81,7 @@ void writeFileBytes(const std::filesystem::path& path, const std::string& bytes)
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+void writeFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  writeFileBytes(path, std::string(bytes.begin(), bytes.end()));
+}

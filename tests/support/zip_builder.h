@@ -25,3 +25,4 @@ bool patchRecordedSize(const std::filesystem::path& path, uint32_t claimedSize);
 // Bytes of a file, or empty when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& path);
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+void writeFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

@@ -132,8 +132,61 @@ void installFixtureSkin() {
   setPicture(SkinPicture::NewPicture, std::move(fresh));
 }
 
+void installFixtureText() {
+  SkinLayout& l = skinLayout;
+  l.menuTitleX = 120;
+  l.menuTitleY = 20;
+  l.menuX = 140;
+  l.menuY = 120;
+  l.menuStep = 6;
+  l.enterNameX = 170;
+  l.enterNameY = 180;
+  l.enterNameTextX = 190;
+  l.enterNameTextY = 210;
+  l.highScoresX = 60;
+  l.highScoresY = 120;
+  l.highScoresNamesX = 120;
+  l.highScoresScoresX = 380;
+  l.highScoresLevelsX = 520;
+  l.highScoresStep = 4;
+  l.gameTypeX = 320;
+  l.gameTypeY = 80;
+
+  // Glyph g is g % 5 + 6 pixels wide; its columns show the bits of its character code, and the
+  // highlight font is a row taller and warmer, so both a letter and its font tell apart.
+  auto addFont = [](SkinPicture which, BitmapFont& font, int32_t height, uint32_t ink) {
+    int32_t offset = 0;
+    for (int g = 0; g < kGlyphCount; ++g) {
+      font.offset[static_cast<size_t>(g)] = offset;
+      font.width[static_cast<size_t>(g)] = g % 5 + 6;
+      offset += g % 5 + 6;
+    }
+    const BitmapFont glyphs = font;
+    setPicture(which, picture(offset, height, true, [glyphs, ink](int32_t x, int32_t y) {
+                 int g = 0;
+                 while (g + 1 < kGlyphCount && glyphs.offset[static_cast<size_t>(g + 1)] <= x) ++g;
+                 const int32_t column = x - glyphs.offset[static_cast<size_t>(g)];
+                 const int code = g + 32;
+                 const bool lit = column < 7 && (code >> column & 1) != 0 && y % 3 != 2;
+                 return lit ? ink : 0u;
+               }));
+  };
+  addFont(SkinPicture::Font1, skinArt.font1, 15, 0xFFC040);
+  addFont(SkinPicture::Font2, skinArt.font2, 14, 0x60A0FF);
+  setPicture(SkinPicture::MenuTitle, picture(400, 60, true, [](int32_t x, int32_t y) {
+               return (x / 8 + y / 6) % 3 == 0 ? 0xE0E0E0u : 0u;
+             }));
+  setPicture(SkinPicture::HighScoreTitle, picture(640, 50, true, [](int32_t x, int32_t y) {
+               return (x / 12 + y / 5) % 2 != 0 ? 0x80E080u : 0u;
+             }));
+  setPicture(SkinPicture::NameEntryBox, picture(300, 90, false, [](int32_t x, int32_t y) {
+               return x < 3 || y < 3 || x >= 297 || y >= 87 ? 0xFFFFFFu : 0x202060u;
+             }));
+}
+
 void removeFixtureSkin() {
   for (auto& surface : skinSurfaces) surface.reset();
+  skinArt.font1 = skinArt.font2 = BitmapFont{};
   skinLayout = SkinLayout{};
 }
 

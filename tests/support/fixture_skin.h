@@ -8,6 +8,10 @@
 // Digit strip: 12 x 16 cells. Particles: 6 x 6, 2 variants, 3 frames. Background sprites:
 // 16 x 16, 3 variants, 2 frames. Game area 200, 60 to 440, 420.
 void installFixtureSkin();
+// Adds what the menu, the name box and the high-score view draw: two fonts whose glyphs each show
+// their own character code as a bit pattern (a wrong letter, width or font shows in a picture),
+// the two titles, the name box, and their places in the layout. Call after installFixtureSkin.
+void installFixtureText();
 // Empties every skin Surface and the layout, as after releasing a skin.
 void removeFixtureSkin();
 

@@ -3,6 +3,9 @@
 // removal each start their own effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "app/hotkeys.h"
@@ -15,59 +18,26 @@
 #include "input/key_codes.h"
 #include "persist/settings.h"
 #include "support/fake_clock.h"
-#include "support/recording_audio.h"
+#include "support/heard_effects.h"
 #include "support/rules_fixture.h"
 #include "support/scripted_keyboard.h"
 #include "support/state_names.h"
-#include "support/wave_builder.h"
 
 namespace {
 
 class SoundMoments : public ::testing::Test {
  protected:
   void SetUp() override {
-    Sound::close();
     resetSettings();
     resetMenu();
     resetHotkeyLatches();
-    ASSERT_TRUE(Sound::openDevice());
-    const std::vector<uint8_t> wave = squareWave(2000);
-    for (int effect = FellSound; effect <= ClickSound; ++effect) {
-      ASSERT_TRUE(Sound::createEffect(effect, wave.data(), wave.size()));
-    }
-    sounds_ = collectSounds();
-  }
-  void TearDown() override { Sound::close(); }
-
-  // The sound ids of the four effects, in effect order, as the mixer got them.
-  std::vector<platform::SoundId> collectSounds() {
-    std::vector<platform::SoundId> ids;
-    for (int effect = FellSound; effect <= ClickSound; ++effect) {
-      audio.plays.clear();
-      Sound::play(effect);
-      ids.push_back(audio.plays.empty() ? 0 : audio.plays.back().sound);
-      audio.finishAll();
-    }
-    audio.plays.clear();
-    return ids;
+    ASSERT_TRUE(ears.ready());
   }
 
-  // The effects heard since the last call, by index.
-  std::vector<int> heard() {
-    std::vector<int> effects;
-    for (const RecordingAudio::Play& play : audio.plays) {
-      for (int effect = FellSound; effect <= ClickSound; ++effect) {
-        if (sounds_[static_cast<size_t>(effect)] == play.sound) effects.push_back(effect);
-      }
-    }
-    audio.plays.clear();
-    audio.finishAll();
-    return effects;
-  }
+  std::vector<int> heard() { return ears.take(); }
 
-  RecordingAudio audio;
+  HeardEffects ears;
   ScriptedKeyboard keyboard;
-  std::vector<platform::SoundId> sounds_;
 };
 
 struct MenuKeyCase {
@@ -125,33 +95,70 @@ TEST_F(SoundMoments, PauseKeysClickInEveryState) {
   }
 }
 
-TEST_F(SoundMoments, RotationLandingAndRemovalEachSoundOnce) {
+TEST_F(SoundMoments, RotationSoundsOnce) {
   FakeClock clock;
   resetGameRules();
   resetSettings();
-  // Two of colour 1 at the floor of column 0; a left rotation puts the third at the bottom of
-  // the figure, which then brings it down on top of them.
-  placeCells({{0, 17, 1}, {0, 16, 1}});
-  putFigure(0, 12);
-  figure.colours = {1, 2, 3};
+  putFigure(4, 12);
   clock.advance(1000);
-
   keyboard.press(keyBindings[2]);
   playInput();
   keyboard.releaseAll();
   EXPECT_EQ(heard(), std::vector<int>{RotateSound});
+}
 
-  // Dropped: one row per gravity step until it lands.
-  keyboard.press(keyBindings[5]);
+struct LandingCase {
+  const char* label;
+  std::vector<PlacedCell> cells;
+  std::array<CellValue, 3> colours;
+  // Heard from the landing until the field is still again.
   std::vector<int> effects;
-  for (int frame = 0; frame < 40 && effects.empty(); ++frame) {
-    clock.advance(61);
-    playInput();
-    gravityStep();
-    effects = heard();
+};
+
+// A landing sounds once; each round of removal (the landing's own runs, then every chain the
+// falling cells make) adds one crush, whatever its number of runs.
+TEST_F(SoundMoments, LandingsAndRemovalsEachSoundOnce) {
+  const LandingCase cases[] = {
+      {"no run", {{0, 17, 1}, {0, 16, 2}}, {3, 4, 5}, {FellSound}},
+      {"one run", {{0, 17, 1}, {0, 16, 1}}, {2, 3, 1}, {FellSound, CrushSound}},
+      // The figure's lowest cell ends a column and a row at once.
+      {"two runs at once",
+       {{0, 17, 1},
+        {0, 16, 1},
+        {1, 17, 4},
+        {1, 16, 6},
+        {1, 15, 1},
+        {2, 17, 6},
+        {2, 16, 4},
+        {2, 15, 1}},
+       {3, 2, 1},
+       {FellSound, CrushSound}},
+      // The column of 2s goes; the figure's 5 then falls between the two on the floor.
+      {"a chain",
+       {{0, 17, 2}, {0, 16, 2}, {1, 17, 5}, {2, 17, 5}},
+       {7, 5, 2},
+       {FellSound, CrushSound, CrushSound}},
+  };
+  for (const LandingCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    FakeClock clock;
+    resetGameRules();
+    resetSettings();
+    for (const PlacedCell& cell : c.cells) placeCells({cell});
+    putFigure(0, 5);
+    figure.colours = c.colours;
+    playControl.lastGravityTick = clock.now();
+    std::vector<int> effects;
+    for (int frame = 0; frame < 600; ++frame) {
+      clock.advance(61);
+      gravityStep();
+      removalStep();
+      for (int effect : heard()) effects.push_back(effect);
+      // Behind the name box the field settles without another figure landing.
+      if (!effects.empty()) screenState = ScreenState::EnterName;
+    }
+    EXPECT_EQ(effects, c.effects);
   }
-  keyboard.releaseAll();
-  EXPECT_EQ(effects, (std::vector<int>{FellSound, CrushSound}));
 }
 
 }  // namespace

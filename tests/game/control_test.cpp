@@ -34,15 +34,30 @@ class ControlTest : public ::testing::Test {
 };
 
 TEST_F(ControlTest, HeldMoveRepeatsOnlyAfterMoreThanTheDelayAndStopsAtTheWall) {
-  putFigure(2, 8);
-  keys.press(KeyCode::Left);
   struct Step {
     uint32_t ms;
     int column;
   };
-  for (Step s : {Step{1, 1}, Step{100, 1}, Step{131, 1}, Step{132, 0}, Step{300, 0}}) {
-    inputAt(s.ms);
-    EXPECT_EQ(figureColumn(), s.column) << s.ms;
+  struct Case {
+    uint8_t key;
+    int from;
+    Step steps[5];
+  } cases[] = {
+      {KeyCode::Left, 2, {{1, 1}, {100, 1}, {131, 1}, {132, 0}, {300, 0}}},
+      {KeyCode::Right, 9, {{1, 10}, {100, 10}, {131, 10}, {132, 11}, {300, 11}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key == KeyCode::Left ? "left wall" : "right wall");
+    resetGameRules();
+    playControl.lastInputTick = start;
+    figure.colours = {1, 2, 3};
+    putFigure(c.from, 8);
+    keys.releaseAll();
+    keys.press(c.key);
+    for (Step s : c.steps) {
+      inputAt(s.ms);
+      EXPECT_EQ(figureColumn(), s.column) << s.ms;
+    }
   }
 }
 

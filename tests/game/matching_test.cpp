@@ -142,6 +142,23 @@ TEST_F(MatchingTest, ARemovalStepSlidesTheColumnDownOneRowAtATime) {
   EXPECT_EQ(markedCellCount(), 0);
 }
 
+TEST_F(MatchingTest, AColumnFullToTheTopLeavesItsTopRowEmptyAfterARemoval) {
+  // Only a game's last landing fills row 0; its removal still runs behind the name box.
+  screenState = ScreenState::EnterName;
+  for (int row = 0; row < 15; ++row) {
+    placeCells({{7, row, static_cast<CellValue>(row % 2 == 0 ? 4 : 5)}});
+  }
+  placeCells({{7, 15, 2}, {7, 16, 2}, {7, 17, 2}});
+  findMatches();
+  removeEverything();
+  EXPECT_EQ(playfield[cellIndex(7, 0)], kEmpty);
+  EXPECT_EQ(playfield[cellIndex(7, 1)], kEmpty);
+  EXPECT_EQ(playfield[cellIndex(7, 2)], kEmpty);
+  EXPECT_EQ(playfield[cellIndex(7, 3)], 4);
+  EXPECT_EQ(playfield[cellIndex(7, 16)], 5);
+  EXPECT_EQ(playfield[cellIndex(7, 17)], 4);
+}
+
 TEST_F(MatchingTest, CountUpTakesOnePointEveryFiftyMillisecondsAndStopsAt99999) {
   score = 99998;
   pointsWaiting = 3;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,10 +15,12 @@
 #include "persist/name_entry.h"
 #include "persist/settings.h"
 #include "support/fake_clock.h"
+#include "support/heard_effects.h"
 #include "support/rules_fixture.h"
 #include "support/scripted_keyboard.h"
 #include "support/state_names.h"
 #include "support/temp_directory.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -116,6 +119,27 @@ int colouredCells() {
                                         [](CellValue v) { return v != kEmpty && v != kMarked; }));
 }
 
+// The field row by row (one character per cell), the falling and the next figure, the numbers
+// shown and the points still to count up.
+std::string traceLine(int frame) {
+  std::string line = "frame " + std::to_string(frame) + " score " + std::to_string(score) +
+                     " waiting " + std::to_string(pointsWaiting) + " level " +
+                     std::to_string(level) + " lines " + std::to_string(linesToLevel) + " figure " +
+                     std::to_string(figureColumn());
+  for (CellValue v : figure.colours) line += static_cast<char>('0' + v);
+  line += " next ";
+  for (CellValue v : nextFigure) line += static_cast<char>('0' + v);
+  line += " field ";
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const CellValue v = playfield[cellIndex(column, row)];
+      line += v == kEmpty ? '.' : v == kMarked ? '*' : static_cast<char>('0' + v);
+    }
+    if (row + 1 < kRows) line += '/';
+  }
+  return line;
+}
+
 struct GameRecord {
   int figures = 0;
   int moves = 0;
@@ -131,7 +155,8 @@ class WholeGameTest : public ::testing::Test {
   void SetUp() override { resetGameRules(); }
 
   // Frames of 20 ms until the game ends; the player gives up after the level has risen twice.
-  GameRecord play(int maxFrames) {
+  // With a trace, each new figure adds a line of what a player sees at that moment.
+  GameRecord play(int maxFrames, std::vector<std::string>* trace = nullptr) {
     GameRecord record;
     screenState = ScreenState::Menu;
     startGame();
@@ -151,6 +176,9 @@ class WholeGameTest : public ::testing::Test {
       gravityStep();
       newFigure = figure.y < yBefore;
       if (newFigure) ++record.figures;
+      if (newFigure && trace != nullptr) {
+        trace->push_back(traceLine(record.frames) + " heard " + heardSince());
+      }
       const int colouredBefore = colouredCells();
       const bool wasRunning = removal.running;
       removalStep();
@@ -162,7 +190,15 @@ class WholeGameTest : public ::testing::Test {
     return record;
   }
 
+  // The effects since the last call as letters: Fell, Crush, Rotate, cLick.
+  std::string heardSince() {
+    std::string letters;
+    for (int effect : ears.take()) letters += "FCRL"[effect];
+    return letters;
+  }
+
   TempDirectory folder;
+  HeardEffects ears;
   FakeClock clock{123456};
   ScriptedKeyboard keys;
 };
@@ -232,6 +268,34 @@ TEST_F(WholeGameTest, GamesArePlayedToTheEndAndAGoodResultReachesItsTable) {
   const GameRecord second = play(200000);
   EXPECT_EQ(second.startLevel, finalLevel);
   EXPECT_NE(screenState, ScreenState::Play);
+}
+
+// The same game, landing by landing, against the one recorded when the rules were last checked
+// by hand: any change to matching, removal, chains, scoring, levels, the figures drawn or the
+// timing, and any effect heard or missed, shows here as the first line that differs.
+TEST_F(WholeGameTest, FollowsTheRecordedGame) {
+  difficulty = 1;
+  level = 1;
+  std::vector<std::string> trace;
+  ASSERT_TRUE(ears.ready());
+  play(200000, &trace);
+  trace.push_back(std::string("end ") + (screenState == ScreenState::EnterName ? "name" : "table") +
+                  " score " + std::to_string(score) + " level " + std::to_string(level));
+
+  std::vector<std::string> recorded;
+  std::ifstream in(testDataPath("game/data/whole_game_trace.txt"));
+  for (std::string line; std::getline(in, line);) recorded.push_back(line);
+  if (trace == recorded) return;
+  const auto written = std::filesystem::temp_directory_path() / "whole_game_trace.txt";
+  std::ofstream out(written);
+  for (const std::string& line : trace) out << line << '\n';
+  size_t first = 0;
+  while (first < trace.size() && first < recorded.size() && trace[first] == recorded[first])
+    ++first;
+  ADD_FAILURE() << "the game differs from the recorded one at line " << first + 1
+                << ":\n  now:      " << (first < trace.size() ? trace[first] : "(ended)")
+                << "\n  recorded: " << (first < recorded.size() ? recorded[first] : "(ended)")
+                << "\nthis game is written to " << written;
 }
 
 }  // namespace

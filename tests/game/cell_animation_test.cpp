@@ -68,6 +68,32 @@ TEST_F(CellAnimation, ForthAndBackShowsTheLastFrameTwice) {
   EXPECT_EQ(s.trigger, 1);
 }
 
+// An idle cell keeps drawing until it plays again, and every run looks like the first one.
+TEST_F(CellAnimation, IdleCellsPlayAgainAndEachRunIsTheSame) {
+  struct Case {
+    uint8_t kind;
+    uint32_t interval;
+    std::vector<int> frames;
+  } cases[] = {{0, 51, {1, 2, 3, 0}}, {1, 151, {1, 2, 3, 3, 2, 1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.kind});
+    skinLayout.blockAnimation = c.kind;
+    CellSprite s = triggered();
+    EXPECT_EQ(run(s, 20, c.interval), c.frames);
+    for (int again = 0; again < 2; ++again) {
+      int idleSteps = 0;
+      while (s.trigger != 50 && idleSteps < 10000) {
+        clock.advance(c.interval);
+        drawCellSprite(s);
+        ++idleSteps;
+      }
+      ASSERT_EQ(s.trigger, 50) << "never played again";
+      EXPECT_EQ(s.frameOffset, 0);
+      EXPECT_EQ(run(s, 20, c.interval), c.frames);
+    }
+  }
+}
+
 TEST_F(CellAnimation, WithOneFrameATriggeredRunEndsAtOnce) {
   skinLayout.blockFrames = 1;
   for (uint8_t kind : {uint8_t{0}, uint8_t{1}}) {

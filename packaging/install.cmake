@@ -33,3 +33,13 @@ equal colours vanish and chains follow. Four skins with their own music, ten-bes
 tables per difficulty, rebindable keys.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
+
+# The desktop's own checkers judge the entry and the metadata as a software centre would.
+if(QUARVENT_TESTS)
+  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+  find_program(APPSTREAMCLI appstreamcli REQUIRED)
+  add_test(NAME desktop_entry_valid
+    COMMAND ${DESKTOP_FILE_VALIDATE} ${quarvent_packaging}/${quarvent_app_id}.desktop)
+  add_test(NAME metainfo_valid
+    COMMAND ${APPSTREAMCLI} validate --no-net ${quarvent_packaging}/${quarvent_app_id}.metainfo.xml)
+endif()

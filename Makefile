@@ -6,8 +6,10 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Where `make install` puts the game.
+PREFIX ?= /usr/local
 
-.PHONY: run test build game configure deps clean fuzz
+.PHONY: run test build game configure deps clean fuzz install deb
 
 deps:
 	@tools/install-deps.sh
@@ -25,6 +27,14 @@ game: configure
 
 run: game
 	cd $(BUILD)/game && ./quarvent
+
+# The game laid out as a desktop game below PREFIX (see README, "Install").
+install: game
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of that layout, $(BUILD)/quarvent_<version>_<arch>.deb.
+deb: game
+	cd $(BUILD) && cpack -G DEB
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

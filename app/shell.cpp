@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/game_folders.h"
 #include "app/hotkeys.h"
 #include "app/screen_state.h"
 #include "app/startup.h"
@@ -14,6 +15,7 @@
 #include "persist/config.h"
 #include "persist/name_entry.h"
 #include "platform/exit_hook.h"
+#include "platform/game_folders.h"
 #include "skin/file_list.h"
 
 ShellState shell;
@@ -169,6 +171,7 @@ int runGame() {
   const FatalErrorReport report;
   platform::setExitHook(saveOnAbruptExit);
 
+  useGameFolders(platform::executablePath());
   scanSkins();
   scanMusic();
   loadConfig();

@@ -2,6 +2,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/game_folders.h"
 #include "app/hotkeys.h"
 #include "app/shell.h"
 #include "app/startup.h"
@@ -11,9 +12,6 @@
 #include "platform/window_system.h"
 
 namespace {
-
-// The page ships beside the game, so it opens without a network.
-constexpr const char* kWebPagePath = "Docs/index.html";
 
 // A file address needs its path percent-encoded: a game folder with a space or a "#" in its
 // name would otherwise open the wrong place.
@@ -37,9 +35,11 @@ std::string fileUrl(const std::filesystem::path& path) {
 // False, after telling the player where the page is, when no browser took it. A desktop without
 // a browser is no reason to stop the game, but the player must not be left wondering.
 bool openProductPage(const char* fragment, const char* section) {
+  // The page ships with the game, so it opens without a network.
+  const std::string pagePath = manualFolder.folder + "/index.html";
   std::error_code error;
-  std::filesystem::path page = std::filesystem::absolute(kWebPagePath, error);
-  if (error) page = kWebPagePath;
+  std::filesystem::path page = std::filesystem::absolute(pagePath, error);
+  if (error) page = pagePath;
   std::string url = fileUrl(page) + fragment;
   if (platform::windowSystem().openUrl(url.c_str())) return true;
   std::string text =

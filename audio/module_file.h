@@ -6,7 +6,7 @@
 // One module file as the playlist reads it: the bytes the player will get, and what identifies
 // them for the remembered verdicts.
 struct ModuleFile {
-  std::string path;  // as the game names it, "Music/Name.xm"
+  std::string path;  // as the game names it, "Music/Name.xm" in a portable game folder
   std::string key;   // the same from the root: the name the verdicts are kept under
   uint64_t size = 0;
   int64_t modifiedNanoseconds = 0;

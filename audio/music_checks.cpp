@@ -60,7 +60,7 @@ void report(const std::string& path, const char* why) {
 }
 
 std::string pathOf(const FileEntry& entry) {
-  return "Music/" + entry.name;
+  return musicFilePath(entry);
 }
 
 ModuleFile withoutImage(const ModuleFile& file) {

@@ -8,6 +8,7 @@
 
 #include "gfx/video.h"
 #include "input/input_state.h"
+#include "persist/player_files.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 #include "skin/file_list.h"
@@ -54,7 +55,8 @@ void readFields(FILE* file, std::array<char, kSkinNameSize + 1>& skinName) {
 void loadConfig() {
   resetSettings();
   std::array<char, kSkinNameSize + 1> skinName{};
-  if (FILE* file = std::fopen(kConfigFileName, "rb")) {
+  const std::string path = playerFilePath(kConfigFileName);
+  if (FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb")) {
     readFields(file, skinName);
     std::fclose(file);
   }
@@ -80,5 +82,6 @@ void saveConfig() {
 
   // Replaced, never rewritten in place: a crash or a full disk in the middle of the write must
   // not leave a cut-off options file behind.
-  platform::replaceFile(kConfigFileName, record.data(), record.size());
+  const std::string path = playerFilePath(kConfigFileName);
+  if (!path.empty()) platform::replaceFile(path, record.data(), record.size());
 }

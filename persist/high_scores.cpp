@@ -9,6 +9,7 @@
 #include "core/state_records.h"
 #include "persist/high_score_file.h"
 #include "persist/name_entry.h"
+#include "persist/player_files.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 
@@ -89,10 +90,10 @@ void insertHighScore(int32_t newScore, uint8_t newLevel, const char* typedName) 
 void loadHighScores() {
   resetHighScores();
   const char* path = highScoreFileName(settings.difficulty);
-  if (path == nullptr) return;
+  if (path == nullptr || !playerFiles.available) return;
   HighScoreFileBytes bytes{};
   // A short file cannot be told apart from a torn write, so it counts as no file at all.
-  if (!readFileRecord(path, bytes.data(), bytes.size())) return;
+  if (!readFileRecord(playerFilePath(path).c_str(), bytes.data(), bytes.size())) return;
   scoreTables.highScores = decodeHighScores(bytes);
 }
 
@@ -109,9 +110,9 @@ void saveNewHighScore() {
   insertHighScore(shared.score, static_cast<uint8_t>(shared.level),
                   scoreTables.nameBuffer.text.data());
   const char* path = highScoreFileName(settings.difficulty);
-  if (path == nullptr) return;
+  if (path == nullptr || !playerFiles.available) return;
   std::error_code ignored;
-  std::filesystem::create_directory(kScoresFolder, ignored);
+  std::filesystem::create_directory(playerFilePath(kScoresFolder), ignored);
   const HighScoreFileBytes bytes = encodeHighScores(scoreTables.highScores);
-  platform::replaceFile(path, bytes.data(), bytes.size());
+  platform::replaceFile(playerFilePath(path), bytes.data(), bytes.size());
 }

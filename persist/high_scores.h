@@ -26,7 +26,8 @@ struct ScoreTables {
 
 extern ScoreTables scoreTables;
 
-// "Scores/VESt.hs" ... "Scores/VHSt.hs"; nullptr for a difficulty above 3.
+// "Scores/VESt.hs" ... "Scores/VHSt.hs" in the player's folder (see playerFilePath); nullptr for a
+// difficulty above 3.
 const char* highScoreFileName(uint8_t difficultyValue);
 // Characters of the entry's name: up to its terminator, at most 16. The bytes may be anything a
 // damaged file held.

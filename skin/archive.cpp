@@ -66,7 +66,7 @@ std::string extractedPath(const char* entryName) {
 
 std::string currentSkinArchivePath() {
   const FileEntry* skin = catalogues.currentSkin;
-  return skin ? "Skins/" + skin->name : std::string("Skins/");
+  return skin ? skinFilePath(*skin) : catalogues.skinFolder + "/";
 }
 
 bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
@@ -93,9 +93,9 @@ bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap) {
 
 std::string fallbackArchivePath(const char* skinName) {
   for (const FileEntry* entry = catalogues.skinList.first; entry; entry = entry->next) {
-    if (strcasecmp(entry->name.c_str(), skinName) == 0) return "Skins/" + entry->name;
+    if (strcasecmp(entry->name.c_str(), skinName) == 0) return skinFilePath(*entry);
   }
-  return std::string("Skins/") + skinName;
+  return catalogues.skinFolder + "/" + skinName;
 }
 
 void noteMissingSkinEntry(const std::string& archivePath, const char* entryName) {

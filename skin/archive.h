@@ -14,14 +14,14 @@ void extractEntry(const std::string& archivePath, const char* entryName);
 // The extraction folder + "/" + entryName; empty while the folder is refused, so that no caller
 // reads a file someone else put there.
 std::string extractedPath(const char* entryName);
-// "Skins/" + the current skin's file name.
+// The current skin's archive, "Skins/" + its file name in a portable game folder.
 std::string currentSkinArchivePath();
 
 // The fall-back skins: pictures come from Jungle, fonts and sounds from Space.
 constexpr const char* kPictureFallbackSkin = "Jungle.zip";
 constexpr const char* kFontAndSoundFallbackSkin = "Space.zip";
-// "Skins/" + the archive of the catalogue whose name equals `skinName` without regard to case
-// (as the catalogue itself finds names), else "Skins/" + `skinName`.
+// The archive of the catalogue whose name equals `skinName` without regard to case (as the
+// catalogue itself finds names), else `skinName` in the game's own skin folder.
 std::string fallbackArchivePath(const char* skinName);
 
 // Notes that the skin lacks an entry it cannot do without, with no fall-back to stand in: the

@@ -23,11 +23,33 @@ bool listedBefore(const std::string& a, const std::string& b) {
 
 // The folder listing comes in no fixed order on Linux; sorting it first keeps the catalogue the
 // same from run to run. The catalogue still reverses the order the names are added in.
-void fillFromFolder(FileList& list, const char* folder, const char* extension) {
+void fillFromFolders(FileList& list, const std::string& folder, const std::string& playerFolder,
+                     const char* extension) {
   clearFileList(list);
-  std::vector<std::string> names = platform::listFiles(folder, extension);
-  std::sort(names.begin(), names.end(), listedBefore);
-  for (const std::string& name : names) addFileName(list, name);
+  struct Found {
+    std::string name;
+    const std::string* folder;
+  };
+  std::vector<Found> found;
+  for (const std::string& name : platform::listFiles(folder, extension)) {
+    found.push_back({name, &folder});
+  }
+  if (!playerFolder.empty()) {
+    for (const std::string& name : platform::listFiles(playerFolder, extension)) {
+      // The player's copy replaces the game's: the saved skin name then picks the player's.
+      std::erase_if(found, [&](const Found& f) {
+        return f.folder == &folder && strcasecmp(f.name.c_str(), name.c_str()) == 0;
+      });
+      found.push_back({name, &playerFolder});
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Found& a, const Found& b) { return listedBefore(a.name, b.name); });
+  for (const Found& f : found) addFileName(list, f.name, *f.folder);
+}
+
+std::string filePath(const FileEntry& entry, const std::string& catalogueFolder) {
+  return (entry.folder.empty() ? catalogueFolder : entry.folder) + "/" + entry.name;
 }
 
 }  // namespace
@@ -54,8 +76,8 @@ FileList& FileList::operator=(FileList&& other) noexcept {
   return *this;
 }
 
-void addFileName(FileList& list, const std::string& name) {
-  auto* entry = new FileEntry{name, list.first, nullptr};
+void addFileName(FileList& list, const std::string& name, const std::string& folder) {
+  auto* entry = new FileEntry{name, list.first, nullptr, folder};
   if (list.first) list.first->previous = entry;
   list.first = entry;
   if (!list.last) list.last = entry;
@@ -79,10 +101,18 @@ FileEntry* stepEntry(const FileList& list, FileEntry* current, bool forward) {
   return (current && current->previous) ? current->previous : list.last;
 }
 
+std::string skinFilePath(const FileEntry& entry) {
+  return filePath(entry, catalogues.skinFolder);
+}
+
+std::string musicFilePath(const FileEntry& entry) {
+  return filePath(entry, catalogues.musicFolder);
+}
+
 void scanSkins() {
   Catalogues& c = catalogues;
   c.currentSkin = nullptr;
-  fillFromFolder(c.skinList, "Skins", ".zip");
+  fillFromFolders(c.skinList, c.skinFolder, c.playerSkinFolder, ".zip");
   if (!c.skinList.first) {
     showFatalError("Skin not found");
     return;
@@ -94,7 +124,7 @@ void scanSkins() {
 void scanMusic() {
   Catalogues& c = catalogues;
   c.currentMusic = nullptr;
-  fillFromFolder(c.musicList, "Music", ".xm");
+  fillFromFolders(c.musicList, c.musicFolder, c.playerMusicFolder, ".xm");
   c.musicAvailable = c.musicList.first != nullptr;
   c.currentMusic = c.musicList.first;
 }

@@ -8,6 +8,8 @@ struct FileEntry {
   std::string name;
   FileEntry* next = nullptr;      // the entry added before this one
   FileEntry* previous = nullptr;  // the entry added after this one
+  // The folder the file lies in; empty for the catalogue's own folder (Catalogues).
+  std::string folder;
 };
 
 // Owns its entries; moving a list hands them over and leaves the source empty.
@@ -24,7 +26,7 @@ struct FileList {
   FileList& operator=(const FileList&) = delete;
 };
 
-void addFileName(FileList& list, const std::string& name);
+void addFileName(FileList& list, const std::string& name, const std::string& folder = {});
 void clearFileList(FileList& list);
 // Forward: next, or first after the end. Backward: previous, or last before the start.
 FileEntry* stepEntry(const FileList& list, FileEntry* current, bool forward);
@@ -37,9 +39,20 @@ struct Catalogues {
   FileEntry* currentMusic = nullptr;
   // False when "Music" holds no module, and for the rest of the run once the player failed.
   bool musicAvailable = false;
+  // Where the catalogues are read from: the game's own folders, relative to the working folder
+  // in a portable game folder, and in an installed game also the player's own folders, whose
+  // file wins over the game's of the same name (compared without regard to case).
+  std::string skinFolder = "Skins";
+  std::string musicFolder = "Music";
+  std::string playerSkinFolder;
+  std::string playerMusicFolder;
 };
 
 extern Catalogues catalogues;
+
+// The entry's file: its folder (the catalogue's own one when it names none) + "/" + its name.
+std::string skinFilePath(const FileEntry& entry);
+std::string musicFilePath(const FileEntry& entry);
 
 void scanSkins();
 void scanMusic();

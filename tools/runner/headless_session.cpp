@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/game_folders.h"
 #include "app/hotkeys.h"
 #include "app/screen_state.h"
 #include "app/shell.h"
@@ -72,10 +73,11 @@ HeadlessSession::HeadlessSession(const SessionOptions& options) : options_(optio
 }
 
 HeadlessSession::~HeadlessSession() {
-  if (options_.gameFolder.empty()) {
+  if (!wholeGame()) {
     removeFixtureSkin();
     videoShutdown();
   } else {
+    if (options_.saveOptions) saveConfig();
     shutDown();
     videoShutdown();
   }
@@ -88,13 +90,14 @@ HeadlessSession::~HeadlessSession() {
 
 bool HeadlessSession::start(std::string& error) {
   seedRandom(options_.seed);
-  if (!options_.gameFolder.empty()) {
+  if (wholeGame()) {
     std::error_code failed;
-    std::filesystem::current_path(options_.gameFolder, failed);
+    if (!options_.gameFolder.empty()) std::filesystem::current_path(options_.gameFolder, failed);
     if (failed) {
       error = "cannot enter " + options_.gameFolder;
       return false;
     }
+    if (!options_.executable.empty()) useGameFolders(options_.executable);
     scanSkins();
     scanMusic();
     loadConfig();

@@ -15,6 +15,11 @@ struct SessionOptions {
   // Empty: the fixture skin, straight into a game. Otherwise the ready game folder (with its
   // Skins/ and Config.sav), started the way the game starts, in the menu.
   std::string gameFolder;
+  // Otherwise the game that this executable is, its folders found as it finds them (an installed
+  // game: PREFIX/share/quarvent and the player's folder), started in the working folder.
+  std::string executable;
+  // At the end, the options are saved as the game saves them when its window closes.
+  bool saveOptions = false;
   bool fullScreen = false;
   // Prints "<frame> <milliseconds of game clock> <state>" at the start and at every change of
   // screen state, so that a script can time a game.
@@ -43,6 +48,7 @@ class HeadlessSession {
 
  private:
   void reportState();
+  bool wholeGame() const { return !options_.gameFolder.empty() || !options_.executable.empty(); }
   SessionOptions options_;
   int frame_ = 0;
   size_t nextKey_ = 0;

@@ -1,12 +1,16 @@
 // quarvent-runner: runs the game without a window and writes chosen frames as BMP pictures.
 //
 //   quarvent-runner [--frames N] [--step MS] [--seed S] [--keys SCRIPT | --key-file FILE]
-//                   [--save 0,10,59] [--out FOLDER] [--game FOLDER] [--full-screen] [--report]
+//                   [--save 0,10,59] [--out FOLDER] [--game FOLDER | --executable PROGRAM]
+//                   [--save-options] [--full-screen] [--report]
 //
 // --report prints "<frame> <milliseconds of game clock> <state>" at the start and whenever the
 // screen state changes.
 // Without --game the fixture skin is used and the run starts in a fresh game; with --game the
-// ready game folder is started as the game starts (menu first). Key scripts: "30:left:down,
+// ready game folder is started as the game starts (menu first); with --executable the game that
+// PROGRAM is (an installed one: PREFIX/bin/quarvent) is started from the working folder, finding
+// its data and the player's folder as PROGRAM would. --save-options saves the options at the end,
+// as the game does when its window closes. Key scripts: "30:left:down,
 // 34:left:up" (frame:key:down|up; keys by name or key code).
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +27,8 @@ int usage(const char* message) {
   std::fprintf(stderr, "quarvent-runner: %s\n", message);
   std::fprintf(stderr,
                "usage: quarvent-runner [--frames N] [--step MS] [--seed S] [--keys SCRIPT]\n"
-               "       [--key-file FILE] [--save LIST] [--out FOLDER] [--game FOLDER] "
-               "[--full-screen] [--report]\n");
+               "       [--key-file FILE] [--save LIST] [--out FOLDER] [--game FOLDER]\n"
+               "       [--executable PROGRAM] [--save-options] [--full-screen] [--report]\n");
   return 2;
 }
 
@@ -57,6 +61,10 @@ int main(int argc, char** argv) {
       options.fullScreen = true;
       continue;
     }
+    if (arg == "--save-options") {
+      options.saveOptions = true;
+      continue;
+    }
     if (arg == "--report") {
       options.report = true;
       continue;
@@ -83,6 +91,8 @@ int main(int argc, char** argv) {
       options.outputFolder = value;
     } else if (arg == "--game") {
       options.gameFolder = value;
+    } else if (arg == "--executable") {
+      options.executable = value;
     } else {
       return usage(("unknown option " + arg).c_str());
     }

@@ -86,17 +86,20 @@ Rgb cellColour(int colour) {
   return kPalette[(colour - 1) % 7];
 }
 
-Canvas makeCell(const Theme& theme, int colour, int frame) {
-  Canvas cell(kCell, kCell);
+void paintCell(Canvas& canvas, const Theme& theme, int colour, int frame, int x0, int y0,
+               int size) {
   Rgb base = cellColour(colour);
   float t = static_cast<float>(frame) / static_cast<float>(kFrames - 1);
   const float lx = -0.45f, ly = -0.6f, lz = 0.66f;
-  for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x) {
-      float px = static_cast<float>(x) + 0.5f;
-      float py = static_cast<float>(y) + 0.5f;
+  // The cell is shaped in its own 20 x 20 units; a larger cell keeps its edges one pixel soft.
+  const float unit = static_cast<float>(kCell) / static_cast<float>(size);
+  const auto edge = [unit](float distance) { return coverage(distance / unit); };
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float px = (static_cast<float>(x) + 0.5f) * unit;
+      float py = (static_cast<float>(y) + 0.5f) * unit;
       Shape shape = shapeAt(theme.cellLook, px, py);
-      float cov = coverage(shape.outline);
+      float cov = edge(shape.outline);
       if (cov <= 0.f) continue;
       float relief = theme.cellLook == CellLook::Gem ? 3.2f : 4.5f;
       float hx = heightAt(theme, colour, px + 0.5f, py) - heightAt(theme, colour, px - 0.5f, py);
@@ -114,7 +117,7 @@ Canvas makeCell(const Theme& theme, int colour, int frame) {
 
       // Lighter at the top, deeper at the bottom, like a lit rounded body.
       Rgb face = mix(mix(base, Rgb{1, 1, 1}, 0.14f), scale(base, 0.86f), py / kCell);
-      float symbol = coverage(symbolDistance(colour, px, py));
+      float symbol = edge(symbolDistance(colour, px, py));
       Rgb mark = luminance(base) > 0.55f ? scale(base, 0.3f) : mix(base, Rgb{1, 1, 0.97f}, 0.82f);
       if (theme.blockAnimation == 1) {
         // The swell: the body brightens and the symbol lights up towards the middle frame.
@@ -135,7 +138,7 @@ Canvas makeCell(const Theme& theme, int colour, int frame) {
         colourOut = add(colourOut, scale(Rgb{1, 1, 1}, 0.32f * gloss * (1.f - py / kCell)));
       }
       // A darker rim separates neighbouring cells of the same colour.
-      float rim = coverage(shape.outline + 1.2f);
+      float rim = edge(shape.outline + 1.2f);
       colourOut = mix(scale(base, 0.4f), colourOut, 0.3f + 0.7f * rim);
       if (theme.blockAnimation == 0 && frame > 0) {
         // The shine: a soft diagonal band that crosses the cell from the upper left.
@@ -144,8 +147,13 @@ Canvas makeCell(const Theme& theme, int colour, int frame) {
         float band = std::exp(-((u - s) / 0.11f) * ((u - s) / 0.11f));
         colourOut = add(colourOut, scale(Rgb{1, 1, 0.95f}, 0.7f * band * rim));
       }
-      cell.blend(x, y, colourOut, cov);
+      canvas.blend(x0 + x, y0 + y, colourOut, cov);
     }
+}
+
+Canvas makeCell(const Theme& theme, int colour, int frame) {
+  Canvas cell(kCell, kCell);
+  paintCell(cell, theme, colour, frame, 0, 0, kCell);
   return cell;
 }
 

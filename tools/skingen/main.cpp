@@ -1,12 +1,14 @@
 // skingen: paints, synthesises and composes the game's own skins and music.
 //   skingen GAME_DIR                 writes GAME_DIR/Skins/*.zip and GAME_DIR/Music/*.xm
 //   skingen --preview FOLDER [NAME]  writes mock screens of every skin (or of one) as PNG
+//   skingen --icons FOLDER NAME      writes the desktop icon as FOLDER/<size>x<size>/apps/NAME.png
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "icon.h"
 #include "music.h"
 #include "preview.h"
 #include "skin_builder.h"
@@ -48,8 +50,14 @@ int main(int argc, char** argv) {
       if (argc < 4 || theme.name == argv[3]) ok = writePreviews(theme, argv[2]) && ok;
     return ok ? 0 : 1;
   }
+  if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) {
+    // In the colours of Jungle, the skin whose pictures stand in for any a skin lacks.
+    return writeIcons(jungleTheme(), argv[2], argv[3]) ? 0 : 1;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: skingen GAME_DIR | skingen --preview FOLDER [NAME]\n");
+    std::fprintf(stderr,
+                 "usage: skingen GAME_DIR | skingen --preview FOLDER [NAME] | "
+                 "skingen --icons FOLDER NAME\n");
     return 2;
   }
   return generate(argv[1]);

@@ -11,6 +11,8 @@ using Bytes = std::vector<uint8_t>;
 Bytes encodeBmp(const Image8& image);
 // PNG for looking at previews; not part of any skin.
 Bytes encodePng(const Image8& image);
+// PNG with the canvas's coverage as transparency (the desktop icons).
+Bytes encodePngWithAlpha(const Canvas& canvas);
 // 16-bit mono PCM RIFF WAVE; samples in -1..1 are clamped.
 Bytes encodeWav(const std::vector<float>& samples, int sampleRate);
 

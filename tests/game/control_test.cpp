@@ -87,6 +87,21 @@ TEST_F(ControlTest, RotationsCycleTheColours) {
   EXPECT_EQ(figure.colours, (std::array<CellValue, 3>{1, 2, 3}));
 }
 
+TEST_F(ControlTest, AKeyPressedAfterAnIdleSpellRepeatsOnlyAFullDelayAfterItsFirstMove) {
+  // Frames every 17 ms with no key down, then Left held from the frame at 1004.
+  uint32_t ms = 1;
+  for (; ms < 1000; ms += 17) inputAt(ms);
+  keys.press(KeyCode::Left);
+  struct Step {
+    uint32_t ms;
+    int column;
+  };
+  for (Step s : {Step{1004, 4}, Step{1123, 4}, Step{1140, 3}}) {
+    for (; ms <= s.ms; ms += 17) inputAt(ms);
+    EXPECT_EQ(figureColumn(), s.column) << s.ms;
+  }
+}
+
 TEST_F(ControlTest, AReleaseIsNoticedOnlyAfterTheDelayAndThatPassDoesNothingElse) {
   keys.press(KeyCode::Left);
   inputAt(1);

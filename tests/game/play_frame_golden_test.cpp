@@ -128,6 +128,18 @@ TEST_F(PlayFrameGolden, GameInProgress) {
   expectPicture("play", 0xd4127c73cfff67c0);
 }
 
+// Column 7 (five cells high) loses its second cell from the bottom: the cells above it are drawn
+// part of the way down, the gap shows below them.
+TEST_F(PlayFrameGolden, RemovalHalfWayDown) {
+  playfield[static_cast<size_t>(cellIndex(7, 16))] = kMarked;
+  removal.row = 16;
+  removal.columns[7] = true;
+  removal.slideOffset = 8;
+  removal.running = true;
+  playFrame();
+  expectPicture("removal", 0xbd04613bf0a92177);
+}
+
 TEST_F(PlayFrameGolden, TransitionIntoPlayLeavesTheFigureOut) {
   std::fill_n(primarySurface.pixels(), 640 * 480, 0x00303030u);
   switchState(ScreenState::Play);

@@ -35,6 +35,9 @@ void FakeWindowSystem::destroyWindow() {
 bool FakeWindowSystem::pollEvent(platform::Event& event) {
   if (script_.empty()) {
     ++idlePolls;
+    if (onIdlePoll) onIdlePoll(idlePolls);
+  }
+  if (script_.empty()) {
     if (++idleRun_ < closeAfterIdlePolls) {
       return false;
     }

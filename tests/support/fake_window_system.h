@@ -25,6 +25,11 @@ class FakeWindowSystem final : public platform::WindowSystem {
   int depth = 32;
   int width = 1280;
   int closeAfterIdlePolls = 100;
+  // Runs at every poll that finds nothing queued (one per frame while the game runs), with the
+  // number of such polls so far: a per-frame script of keys and events.
+  std::function<void(int)> onIdlePoll;
+  // Whether a browser takes the addresses the game opens.
+  bool browser = true;
 
   // Record.
   std::string title;
@@ -35,6 +40,7 @@ class FakeWindowSystem final : public platform::WindowSystem {
   int idlePolls = 0;
   bool cursorHidden = false;
   std::vector<std::string> errorBoxes;
+  std::vector<std::string> urls;
 
   bool createWindow(const char* windowTitle, int w, int h) override;
   void destroyWindow() override;
@@ -47,7 +53,10 @@ class FakeWindowSystem final : public platform::WindowSystem {
   void centreWindow() override {}
   void clientOrigin(int& x, int& y) override { x = y = 0; }
   void setCursorHidden(bool hidden) override { cursorHidden = hidden; }
-  bool openUrl(const char*) override { return true; }
+  bool openUrl(const char* url) override {
+    urls.emplace_back(url);
+    return browser;
+  }
   void setTextInput(bool) override {}
 
  private:

@@ -1,0 +1,143 @@
+// Every hotkey in every screen state, as one table: where it acts and where it leaves everything
+// as it was. Each key is pressed and released as a player would; what it changes is read back
+// from the value it is for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "app/hotkeys.h"
+#include "app/screen_state.h"
+#include "app/startup.h"
+#include "audio/music.h"
+#include "input/key_codes.h"
+#include "persist/settings.h"
+#include "support/case_name.h"
+#include "support/complete_skin.h"
+#include "support/fake_module_checker.h"
+#include "support/fake_module_player.h"
+#include "support/fake_window_system.h"
+#include "support/quiet_video_output.h"
+#include "support/scoped_env.h"
+#include "support/scripted_keyboard.h"
+#include "support/skin_sandbox.h"
+#include "support/state_names.h"
+#include "support/tiny_xm.h"
+
+namespace {
+
+const ScreenState kStates[] = {ScreenState::Menu,      ScreenState::Play,
+                               ScreenState::Pause,     ScreenState::HighScores,
+                               ScreenState::EnterName, ScreenState::Transition};
+// One letter per state above, in that order: the states a key acts in.
+const char kStateLetters[] = "MPpHET";
+
+std::string stateText() {
+  std::string text = std::to_string(static_cast<int>(screenState));
+  if (screenState == ScreenState::Transition) {
+    text += '>';
+    text += std::to_string(static_cast<int>(transition.transitionTarget));
+  }
+  return text;
+}
+
+struct HotkeyRow {
+  const char* label;
+  uint8_t code;
+  int8_t musicOptionBefore;
+  // The value the key is for, as text.
+  std::function<std::string(FakeWindowSystem&)> observe;
+  // The states (letters of kStateLetters) where the key changes it.
+  const char* actsIn;
+};
+
+const HotkeyRow kRows[] = {
+    {"F1 animation", KeyCode::F1, MusicNext,
+     [](FakeWindowSystem&) { return std::to_string(animationMode); }, "MPpHET"},
+    {"F3 difficulty", KeyCode::F3, MusicNext,
+     [](FakeWindowSystem&) { return std::to_string(difficulty); }, "MH"},
+    {"F4 sound", KeyCode::F4, MusicNext, [](FakeWindowSystem&) { return std::to_string(soundOn); },
+     "MPpHET"},
+    {"F5 music", KeyCode::F5, MusicNext,
+     [](FakeWindowSystem&) { return currentMusic != nullptr ? currentMusic->name : "-"; },
+     "MPpHET"},
+    {"F5 with the music option None", KeyCode::F5, MusicNone,
+     [](FakeWindowSystem&) { return currentMusic != nullptr ? currentMusic->name : "-"; }, ""},
+    {"F6 display", KeyCode::F6, MusicNext,
+     [](FakeWindowSystem&) { return std::to_string(fullScreen); }, "MPpHET"},
+    {"F7 skin", KeyCode::F7, MusicNext,
+     [](FakeWindowSystem&) { return currentSkin != nullptr ? currentSkin->name : "-"; }, "M"},
+    {"F8 high scores", KeyCode::F8, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "M"},
+    {"F9 web page", KeyCode::F9, MusicNext,
+     [](FakeWindowSystem& w) { return std::to_string(w.urls.size()); }, "M"},
+    {"P pause", KeyCode::P, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "Pp"},
+    {"Pause pause", KeyCode::Pause, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "Pp"},
+    {"RETURN name", KeyCode::Return, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "E"},
+    {"ESC leaves", KeyCode::Escape, MusicNext, [](FakeWindowSystem&) { return stateText(); },
+     "PpH"},
+};
+
+class HotkeyTable : public ::testing::TestWithParam<HotkeyRow> {
+ protected:
+  void SetUp() override {
+    writeCompleteSkin(sandbox.root() / "Skins" / "Jungle.zip");
+    writeCompleteSkin(sandbox.root() / "Skins" / "Space.zip", 18);
+    std::filesystem::create_directories("Music");
+    ASSERT_TRUE(writeTinyXm("Music/Canal.xm", {"Canal"}));
+    ASSERT_TRUE(writeTinyXm("Music/Dunes.xm", {"Dunes"}));
+  }
+  void TearDown() override {
+    Music::shutdown();
+    shutDown();
+  }
+
+  // A fresh start of the game in `state`, the skin and music loaded.
+  void startIn(ScreenState state, int8_t option) {
+    Music::shutdown();
+    resetSettings();
+    resetMenu();
+    resetHotkeyLatches();
+    musicOption = option;
+    fullScreen = 0;
+    scanSkins();
+    scanMusic();
+    selectSkin("Jungle.zip");
+    ASSERT_TRUE(startUp());
+    windows.urls.clear();
+    screenState = state;
+    transition.transitionTarget = ScreenState::Play;
+  }
+
+  SkinSandbox sandbox;
+  ScopedEnv cache{"XDG_CACHE_HOME", (sandbox.root() / "cache").string()};
+  FakeWindowSystem windows;
+  QuietVideoOutput video;
+  FakeModulePlayer player;
+  FakeModuleChecker checker;
+  ScriptedKeyboard keyboard;
+};
+
+TEST_P(HotkeyTable, ActsOnlyWhereItHasAMeaning) {
+  const HotkeyRow& row = GetParam();
+  for (size_t i = 0; i < std::size(kStates); ++i) {
+    const char letter = kStateLetters[i];
+    SCOPED_TRACE(std::string("state ") + letter);
+    startIn(kStates[i], row.musicOptionBefore);
+    const std::string before = row.observe(windows);
+    keyboard.press(row.code);
+    pollHotkeys();
+    keyboard.release(row.code);
+    pollHotkeys();
+    const bool acted = row.observe(windows) != before;
+    EXPECT_EQ(acted, std::string(row.actsIn).find(letter) != std::string::npos)
+        << before << " -> " << row.observe(windows);
+    shutDown();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HotkeyTable, ::testing::ValuesIn(kRows), LabelName());
+
+}  // namespace

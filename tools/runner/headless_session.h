@@ -15,6 +15,8 @@ struct SessionOptions {
   // Empty: the fixture skin, straight into a game. Otherwise the ready game folder (with its
   // Skins/ and Config.sav), started the way the game starts, in the menu.
   std::string gameFolder;
+  // With gameFolder: the skin (file name in Skins/) to start with instead of the saved one.
+  std::string skinName;
   bool fullScreen = false;
   // Prints "<frame> <milliseconds of game clock> <state>" at the start and at every change of
   // screen state, so that a script can time a game.

@@ -5,8 +5,6 @@
 // Prints one line per problem: the entry at fault and what to do. Exits with 0 when every skin
 // loads with no fall-back and no clamp, 1 when one has problems but loads, 2 when the game could
 // not use one. --preview writes pictures of each usable skin in the game's screens.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +49,6 @@ std::string defaultGameFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The check loads the sounds and draws the screens without a window or a loudspeaker.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   CheckOptions options;
   std::vector<std::string> archives;
   for (int i = 1; i < argc; ++i) {

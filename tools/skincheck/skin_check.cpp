@@ -61,6 +61,9 @@ class FreshRecords {
 
 void loadAndCheck(CheckState& state, const CheckFolder& folder, const CheckOptions& options) {
   FreshRecords fresh;
+  // The sounds are loaded and the screens drawn without a window or a loudspeaker.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   SessionOptions session;
   session.gameFolder = folder.root();
   session.skinName = folder.skinName();

@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  imagemagick sox zip
   "$@"
 )
 

@@ -75,12 +75,12 @@ void setKey(std::vector<ZipItem>& items, const std::string& section, const std::
   ini.replace(start, ini.find('\n', start) - start, value);
 }
 
-SkinReport check(const std::vector<ZipItem>& items, const std::string& name = "Broken.zip") {
-  const fs::path archive = fs::current_path() / name;
-  EXPECT_TRUE(writeZip(archive, items));
+// By a relative name, as a maker types it.
+SkinReport check(const std::vector<ZipItem>& items) {
+  EXPECT_TRUE(writeZip(fs::current_path() / "Broken.zip", items));
   CheckOptions options;
   options.gameFolder = kGameDir.string();
-  return checkSkin(archive.string(), options);
+  return checkSkin("Broken.zip", options);
 }
 
 TEST(SkinCheck, TheGamesOwnSkinsHaveNoProblems) {

@@ -25,6 +25,7 @@ CheckFolder::CheckFolder(const std::string& archivePath, const std::string& game
   skinName_ = archive.filename().string();
   fs::create_symlink(archive, skins / skinName_, failed);
   if (failed) {
+    fs::remove_all(root_, failed);
     root_.clear();
     return;
   }

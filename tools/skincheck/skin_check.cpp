@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "check_folder.h"
@@ -106,7 +107,9 @@ int SkinReport::exitCode() const {
 
 SkinReport checkSkin(const std::string& archivePath, const CheckOptions& options) {
   CheckState state;
-  state.archivePath = archivePath;
+  // The load runs inside the throw-away folder, so the archive is read by its full path.
+  std::error_code failed;
+  state.archivePath = std::filesystem::absolute(archivePath, failed).string();
   SkinReport report;
   report.archive = archivePath;
   if (!platform::listZipEntries(archivePath, state.entries)) {

@@ -10,6 +10,7 @@
 #include "core/report.h"
 #include "persist/settings.h"
 #include "skin/archive.h"
+#include "skin/skin_notes.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ void SoundEffect::play() {
 
 namespace Sound {
 
+const char* effectFile(int effect) {
+  return effect >= 0 && effect < 4 ? effectInfo[effect].file : nullptr;
+}
+
 bool open() {
   return openDevice() && loadEffects();
 }
@@ -134,7 +139,12 @@ bool loadEffects() {
   bool allLoaded = true;
   for (int effect = 0; effect < 4; ++effect) {
     if (loadEffectFromArchive(effect, skinArchive)) continue;
-    if (loadEffectFromArchive(effect, fallback)) continue;
+    if (loadEffectFromArchive(effect, fallback)) {
+      noteSkinFallBack(effectInfo[effect].file, fallback);
+      continue;
+    }
+    noteSkin(
+        SkinNote{SkinNoteKind::Missing, effectInfo[effect].file, "that sound stays silent", 0, 0});
     // A sound is not worth ending the game or refusing the skin over: that effect stays silent.
     std::fprintf(stderr, "Quarvent: %s from %s or %s; that sound stays silent\n",
                  effectInfo[effect].failure, skinArchive.c_str(), fallback.c_str());

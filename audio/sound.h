@@ -26,6 +26,9 @@ class SoundEffect {
 
 namespace Sound {
 
+// "Fell.wav" ... "Click.wav"; nullptr for any other index.
+const char* effectFile(int effect);
+
 // Opens the mixer and loads the effects; false (and the game silent) when there is no device.
 bool open();
 // The device half of open, without loading anything.

@@ -7,6 +7,7 @@
 #include "gfx/video.h"
 #include "platform/files.h"
 #include "skin/archive.h"
+#include "skin/skin_notes.h"
 
 namespace {
 
@@ -55,8 +56,13 @@ void loadFont(const char* fileName, BitmapFont& font) {
   extractEntry(skinArchive, fileName);
   if (!loadFontFile(fileName, font)) {
     // A missing or short width list comes from the fall-back skin, silently.
-    extractEntry(fallbackArchivePath(kFontAndSoundFallbackSkin), fileName);
-    if (!loadFontFile(fileName, font)) noteMissingSkinEntry(skinArchive, fileName);
+    const std::string fallback = fallbackArchivePath(kFontAndSoundFallbackSkin);
+    extractEntry(fallback, fileName);
+    if (loadFontFile(fileName, font)) {
+      noteSkinFallBack(fileName, fallback);
+    } else {
+      noteMissingSkinEntry(skinArchive, fileName);
+    }
   }
   platform::removeFile(extractedPath(fileName));
 }

@@ -38,6 +38,11 @@ bool createWorkPicture(SkinPicture picture) {
 
 }  // namespace
 
+const char* skinPictureEntry(SkinPicture picture) {
+  const auto index = static_cast<size_t>(picture);
+  return index < kPictureFiles.size() ? kPictureFiles[index].entryName : nullptr;
+}
+
 Surface& skinPicture(SkinPicture picture) {
   static Surface none;
   auto& surface = skinArt.skinSurfaces[static_cast<int>(picture)];

@@ -36,6 +36,9 @@ struct SkinArt {
 
 extern SkinArt skinArt;
 
+// The archive entry a picture is read from ("Blocks.bmp"); nullptr for the work pictures.
+const char* skinPictureEntry(SkinPicture picture);
+
 // The Surface, or an empty one (which draws nothing) when it does not exist.
 Surface& skinPicture(SkinPicture picture);
 

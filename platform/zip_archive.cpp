@@ -62,4 +62,21 @@ bool readZipEntry(const std::string& archivePath, const char* entryName, uint64_
   return ok;
 }
 
+bool listZipEntries(const std::string& archivePath, std::vector<ZipEntryInfo>& entries) {
+  entries.clear();
+  int error = 0;
+  zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+  if (!archive) return false;
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &info) != 0) continue;
+    if (!(info.valid & ZIP_STAT_NAME) || info.name == nullptr) continue;
+    entries.push_back(ZipEntryInfo{info.name, (info.valid & ZIP_STAT_SIZE) ? info.size : 0});
+  }
+  zip_discard(archive);
+  return true;
+}
+
 }  // namespace platform

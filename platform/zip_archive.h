@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,5 +17,14 @@ using ZipChunkSink = std::function<bool(const uint8_t* data, size_t size)>;
 // `limit` bytes), when its data is damaged, or when the sink refuses a chunk.
 bool readZipEntry(const std::string& archivePath, const char* entryName, uint64_t limit,
                   const ZipChunkSink& sink);
+
+// One entry of an archive's directory as stored, folders included (their names end in '/').
+struct ZipEntryInfo {
+  std::string name;
+  uint64_t size = 0;  // uncompressed, as the directory claims
+};
+
+// The archive's directory in stored order; false when the archive cannot be opened.
+bool listZipEntries(const std::string& archivePath, std::vector<ZipEntryInfo>& entries);
 
 }  // namespace platform

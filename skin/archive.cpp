@@ -10,6 +10,7 @@
 #include "skin/file_list.h"
 #include "skin/skin_files.h"
 #include "skin/skin_layout_pictures.h"
+#include "skin/skin_notes.h"
 
 namespace {
 
@@ -81,11 +82,14 @@ bool loadArchiveBitmap(const std::string& archivePath, const char* entryName,
 
 bool loadSkinBitmap(const char* entryName, platform::Bitmap& bitmap) {
   const std::string skinArchive = currentSkinArchivePath();
+  const std::string fallback = fallbackArchivePath(kPictureFallbackSkin);
   // A picture too large for its use or for what is left of the budget counts as missing.
-  const bool ok =
-      loadArchiveBitmap(skinArchive, entryName, budgetedPictureLimits(entryName, false), bitmap) ||
-      loadArchiveBitmap(fallbackArchivePath(kPictureFallbackSkin), entryName,
-                        budgetedPictureLimits(entryName, true), bitmap);
+  bool ok =
+      loadArchiveBitmap(skinArchive, entryName, budgetedPictureLimits(entryName, false), bitmap);
+  if (!ok) {
+    ok = loadArchiveBitmap(fallback, entryName, budgetedPictureLimits(entryName, true), bitmap);
+    if (ok) noteSkinFallBack(entryName, fallback);
+  }
   settleSkinPicture(ok ? &bitmap : nullptr);
   if (!ok) noteMissingSkinEntry(skinArchive, entryName);
   return ok;
@@ -100,6 +104,8 @@ std::string fallbackArchivePath(const char* skinName) {
 
 void noteMissingSkinEntry(const std::string& archivePath, const char* entryName) {
   std::string& failure = skinFiles.loadFailure;
+  noteSkin(SkinNote{SkinNoteKind::Missing, entryName ? entryName : "",
+                    "the skin cannot be used without it", 0, 0});
   if (!failure.empty()) return;
   failure = std::string("Can't load ") + (entryName ? entryName : "") + " from " + archivePath;
 }

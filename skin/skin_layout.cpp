@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "skin/archive.h"
 #include "skin/skin_ini.h"
+#include "skin/skin_notes.h"
 
 SkinLayout skinLayout;
 
@@ -24,30 +25,44 @@ int32_t clamped(int32_t value, int32_t lowest, int32_t highest) {
 
 // Sizes, widths, heights, frame counts and steps.
 int32_t readSize(const char* section, const char* key) {
-  return clamped(skinIniGetInt(section, key), 0, kLargestSize);
+  const int32_t read = skinIniGetInt(section, key);
+  const int32_t used = clamped(read, 0, kLargestSize);
+  noteSkinClamp(section, key, read, used);
+  return used;
 }
 
 // A picture may rightly start a little off the screen, so positions go either way.
 int32_t readPosition(const char* section, const char* key) {
-  return clamped(skinIniGetInt(section, key), -kFarthestPosition, kFarthestPosition);
+  const int32_t read = skinIniGetInt(section, key);
+  const int32_t used = clamped(read, -kFarthestPosition, kFarthestPosition);
+  noteSkinClamp(section, key, read, used);
+  return used;
 }
 
 void readBlockAndGameArea(SkinLayout& layout) {
   layout.blockFrames = readSize("Block", "Frames");
   // Only the low byte counts, and any non-zero low byte means forth and back. The cap at 4096
   // (low byte 0) leaves every smaller value, negative ones included, with the byte it always had.
-  int32_t animation = skinIniGetInt("Block", "Animation");
+  const int32_t readAnimation = skinIniGetInt("Block", "Animation");
+  int32_t animation = readAnimation;
   if (animation > kLargestSize) animation = kLargestSize;
   layout.blockAnimation = (static_cast<uint32_t>(animation) & 0xFFu) != 0 ? 1 : 0;
-  const int32_t size = clamped(readSize("Block", "Size"), kMinCellSize, kMaxCellSize);
+  noteSkinClamp("Block", "Animation", readAnimation, layout.blockAnimation);
+  const int32_t readCellSize = readSize("Block", "Size");
+  const int32_t size = clamped(readCellSize, kMinCellSize, kMaxCellSize);
+  noteSkinClamp("Block", "Size", readCellSize, size);
   layout.cellSize = size;
 
   // Only the right and bottom edges are kept on the screen; there is no lower clamp.
   int32_t x = readPosition("Game Area", "X");
+  const int32_t readX = x;
   if (x + 12 * size > 640) x = 640 - 12 * size;
+  noteSkinClamp("Game Area", "X", readX, x);
   layout.gameLeft = x;
   int32_t y = readPosition("Game Area", "Y");
+  const int32_t readY = y;
   if (y + 18 * size > 480) y = 480 - 18 * size;
+  noteSkinClamp("Game Area", "Y", readY, y);
   layout.gameTop = y;
   layout.gameRight = x + 12 * size;
   layout.gameBottom = y + 18 * size;

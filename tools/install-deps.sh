@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libxmp-dev libzip-dev libx11-dev
-  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev
+  imagemagick sox zip
   "$@"
 )
 

@@ -101,6 +101,9 @@ bool HeadlessSession::start(std::string& error) {
     scanSkins();
     scanMusic();
     loadConfig();
+    for (FileEntry* skin = catalogues.skinList.first; skin; skin = skin->next) {
+      if (skin->name == options_.skinName) catalogues.currentSkin = skin;
+    }
     display.fullScreen = options_.fullScreen ? 1 : 0;
     if (!videoInit() || !startUp()) {
       error = "start-up failed";

@@ -20,6 +20,8 @@ struct SessionOptions {
   std::string executable;
   // At the end, the options are saved as the game saves them when its window closes.
   bool saveOptions = false;
+  // With gameFolder: the skin (file name in Skins/) to start with instead of the saved one.
+  std::string skinName;
   bool fullScreen = false;
   // Prints "<frame> <milliseconds of game clock> <state>" at the start and at every change of
   // screen state, so that a script can time a game.

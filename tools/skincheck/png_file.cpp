@@ -1,0 +1,38 @@
+#include "png_file.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bool ok = info != nullptr;
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  // libpng reports its errors by a long jump back here.
+  if (ok && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
+      for (int x = 0; x < width; ++x) {
+        row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(source[x] >> 16);
+        row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(source[x] >> 8);
+        row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(source[x]);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+  } else {
+    ok = false;
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fclose(file) != 0) ok = false;
+  return ok;
+}

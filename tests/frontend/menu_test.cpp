@@ -120,21 +120,23 @@ TEST_F(MenuTest, DifficultyNeverStepsBack) {
   EXPECT_EQ(difficulty, 0);
 }
 
-TEST_F(MenuTest, PagesOpenAndCloseThroughTheirLines) {
-  openPage(0, 3);
-  tap(KeyCode::Return);  // "Options..."
-  EXPECT_EQ(menuPage, 1);
-  EXPECT_EQ(menuCursor, 0);
-  menuCursor = 5;
-  tap(KeyCode::Return);  // "Controls..."
-  EXPECT_EQ(menuPage, 2);
-  menuCursor = 6;
-  tap(KeyCode::Return);  // "< Back" to the options
-  EXPECT_EQ(menuPage, 1);
-  menuCursor = 6;
-  tap(KeyCode::Return);  // "< Back" to the main page
-  EXPECT_EQ(menuPage, 0);
-  EXPECT_EQ(menuCursor, 0);
+TEST_F(MenuTest, PagesOpenAndCloseThroughTheirLinesOnTheirFirstLine) {
+  struct Step {
+    const char* line;
+    int32_t cursor;
+    uint8_t pageAfter;
+  } steps[] = {{"Options...", 3, 1},
+               {"Controls...", 5, 2},
+               {"< Back to the options", 6, 1},
+               {"< Back to the main page", 6, 0}};
+  openPage(0, 0);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.line);
+    menuCursor = step.cursor;
+    tap(KeyCode::Return);
+    EXPECT_EQ(menuPage, step.pageAfter);
+    EXPECT_EQ(menuCursor, 0);
+  }
 }
 
 TEST_F(MenuTest, OptionLinesStepBothWays) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -184,7 +185,10 @@ TEST_F(MatchingTest, BehindTheNameBoxTheResultCountsOnPastFiveDigits) {
     int32_t after;
   };
   for (Case c : {Case{ScreenState::Play, 99990, 99999}, Case{ScreenState::EnterName, 99990, 100010},
-                 Case{ScreenState::EnterName, 150000, 150020}}) {
+                 Case{ScreenState::EnterName, 150000, 150020},
+                 // The largest result there is holds there instead of turning negative.
+                 Case{ScreenState::EnterName, std::numeric_limits<int32_t>::max() - 5,
+                      std::numeric_limits<int32_t>::max()}}) {
     screenState = c.state;
     score = c.score;
     pointsWaiting = 20;

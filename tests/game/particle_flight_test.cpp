@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "game/particles.h"
 #include "gfx/skin_art.h"
@@ -109,6 +110,21 @@ TEST_F(ParticleFlight, ABurstThrowsSevenFromTheCell) {
     EXPECT_EQ(p.age, 0);
   }
   EXPECT_EQ(particleLastFrameOffset, 2 * l.particleHeight);
+}
+
+// Over many bursts every speed and every variant of the sheet turns up, and nothing beyond them
+// (a variant past the sheet would draw nothing).
+TEST_F(ParticleFlight, BurstsUseTheWholeRangeOfSpeedsAndVariants) {
+  for (int burst = 0; burst < 60; ++burst) burstAt(burst % 12, 8);
+  std::set<int32_t> speeds, variants;
+  for (const Particle& p : particleList) {
+    speeds.insert(p.speed);
+    variants.insert(p.variantOffset);
+  }
+  EXPECT_EQ(*speeds.begin(), 60);
+  EXPECT_EQ(*speeds.rbegin(), 109);
+  const int32_t width = skinLayout.particleWidth;
+  EXPECT_EQ(variants, (std::set<int32_t>{0, width}));
 }
 
 }  // namespace

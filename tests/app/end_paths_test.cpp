@@ -11,8 +11,8 @@
 #include "app/shell.h"
 #include "input/key_codes.h"
 #include "persist/config.h"
-#include "platform/video_output.h"
 #include "support/case_name.h"
+#include "support/choosy_video_output.h"
 #include "support/complete_skin.h"
 #include "support/fake_window_system.h"
 #include "support/scripted_keyboard.h"
@@ -23,16 +23,6 @@
 using platform::EventType;
 
 namespace {
-
-class ChoosyVideoOutput final : public platform::VideoOutput {
- public:
-  ChoosyVideoOutput() { platform::setVideoOutput(this); }
-  ~ChoosyVideoOutput() override { platform::setVideoOutput(nullptr); }
-  bool setMode(bool fullScreen) override { return fullScreen ? !refuseFullScreen : true; }
-  bool present(const uint32_t*, int) override { return true; }
-  void shutdown() override {}
-  bool refuseFullScreen = false;
-};
 
 // What happens at a frame: a key goes down (code) or up (code | kUp), or an event arrives.
 constexpr int kUp = 0x100;

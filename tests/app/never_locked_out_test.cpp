@@ -12,8 +12,8 @@
 #include "app/shell.h"
 #include "input/key_codes.h"
 #include "persist/config.h"
-#include "platform/video_output.h"
 #include "support/case_name.h"
+#include "support/choosy_video_output.h"
 #include "support/complete_skin.h"
 #include "support/fake_window_system.h"
 #include "support/scripted_keyboard.h"
@@ -25,23 +25,6 @@ namespace fs = std::filesystem;
 using platform::EventType;
 
 namespace {
-
-// A display whose modes can be refused.
-class ChoosyVideoOutput final : public platform::VideoOutput {
- public:
-  ChoosyVideoOutput() { platform::setVideoOutput(this); }
-  ~ChoosyVideoOutput() override { platform::setVideoOutput(nullptr); }
-  bool setMode(bool fullScreen) override {
-    requests.push_back(fullScreen);
-    return fullScreen ? !refuseFullScreen : !refuseWindow;
-  }
-  bool present(const uint32_t*, int) override { return true; }
-  void shutdown() override {}
-
-  bool refuseFullScreen = false;
-  bool refuseWindow = false;
-  std::vector<bool> requests;  // true: full screen
-};
 
 // "Config.sav" as the game writes it: only the fields these cases look at are set.
 std::string configBytes(uint8_t fullScreen, const std::string& skin) {

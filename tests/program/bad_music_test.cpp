@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,11 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 std::set<std::string> gameLines(const std::string& text) {
   std::set<std::string> lines;
   std::istringstream stream(text);
@@ -46,7 +40,7 @@ std::set<std::string> gameLines(const std::string& text) {
 
 // Mixed output samples beyond a whisper, in what the disk driver wrote so far.
 size_t loudSamples(const fs::path& path) {
-  const std::string bytes = readText(path);
+  const std::string bytes = readFileBytes(path);
   size_t loud = 0;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     int16_t sample;
@@ -111,21 +105,22 @@ TEST(GameProgram, RunsOnPastBadModulesAndPlaysTheGoodOne) {
       ended = true;
       break;
     }
-    if (gameLines(readText("stderr.txt")) == expected && loudSamples("mixed.raw") > 44100) break;
+    if (gameLines(readFileBytes("stderr.txt")) == expected && loudSamples("mixed.raw") > 44100)
+      break;
     usleep(100000);
   }
-  ASSERT_FALSE(ended) << "the game ended by itself:\n" << readText("stderr.txt");
+  ASSERT_FALSE(ended) << "the game ended by itself:\n" << readFileBytes("stderr.txt");
   // One more second of play past every bad module, then the desktop's way of closing it.
   usleep(1000000);
-  ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << readText("stderr.txt");
+  ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << readFileBytes("stderr.txt");
   kill(game, SIGTERM);
   ASSERT_EQ(waitpid(game, &status, 0), game);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-  EXPECT_EQ(gameLines(readText("stderr.txt")), expected);
+  EXPECT_EQ(gameLines(readFileBytes("stderr.txt")), expected);
   EXPECT_GT(loudSamples("mixed.raw"), 44100u);
   EXPECT_FALSE(fs::exists("unrar-ran"));
-  const std::string verdicts = readText("cache/quarvent/module-verdicts");
+  const std::string verdicts = readFileBytes("cache/quarvent/module-verdicts");
   EXPECT_NE(verdicts.find("refused"), std::string::npos) << verdicts;
   EXPECT_NE(verdicts.find("safe"), std::string::npos) << verdicts;
 }

@@ -10,24 +10,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/scoped_env.h"
 #include "support/temp_directory.h"
+#include "support/zip_builder.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Starts the program with its output in the named files; the process id.
 pid_t start(std::vector<std::string> arguments, const fs::path& out, const fs::path& err) {
@@ -92,7 +87,7 @@ class InstalledGameTest : public ::testing::Test {
     const pid_t install =
         start({QUARVENT_CMAKE_COMMAND, "--install", QUARVENT_BUILD_DIR, "--prefix", prefix()},
               root() / "install.out", root() / "install.err");
-    ASSERT_EQ(finish(install), 0) << readText(root() / "install.err");
+    ASSERT_EQ(finish(install), 0) << readFileBytes(root() / "install.err");
     ASSERT_TRUE(fs::is_regular_file(prefix() + "/bin/quarvent"));
     fs::current_path(root() / "elsewhere");
   }
@@ -112,8 +107,8 @@ TEST_F(InstalledGameTest, AScriptedGameKeepsTheOptionsAndTheTableInThePlayersFol
   const pid_t runner = start({QUARVENT_RUNNER, "--executable", prefix() + "/bin/quarvent", "--keys",
                               keyScript(), "--frames", "12000", "--report", "--save-options"},
                              root() / "runner.out", root() / "runner.err");
-  ASSERT_EQ(finish(runner), 0) << readText(root() / "runner.err");
-  const std::string report = readText(root() / "runner.out");
+  ASSERT_EQ(finish(runner), 0) << readFileBytes(root() / "runner.err");
+  const std::string report = readFileBytes(root() / "runner.out");
   const size_t named = report.find(" EnterName\n");
   ASSERT_NE(named, std::string::npos) << "the game never reached the table:\n" << report;
   EXPECT_NE(report.find(" HighScores\n", named), std::string::npos) << report;
@@ -122,7 +117,7 @@ TEST_F(InstalledGameTest, AScriptedGameKeepsTheOptionsAndTheTableInThePlayersFol
   EXPECT_EQ(fs::file_size(user / "Config.sav"), 272u);
   EXPECT_EQ(fs::file_size(user / "Scores" / "VESt.hs"), 240u);
   // The skin field names one of the installed skins.
-  const std::string config = readText(user / "Config.sav");
+  const std::string config = readFileBytes(user / "Config.sav");
   const std::string skin = config.substr(6, config.find('\0', 6) - 6);
   EXPECT_TRUE(fs::exists(prefix() + "/share/quarvent/Skins/" + skin)) << skin;
   EXPECT_TRUE(fs::is_empty(root() / "elsewhere"));
@@ -138,16 +133,16 @@ TEST_F(InstalledGameTest, TheGameSaysOnceThatNothingWillBeKeptAndPlaysOn) {
   // five seconds at most.
   int status = 0;
   for (int wait = 0; wait < 50 && !fs::exists(root() / "cache" / "quarvent"); ++wait) {
-    ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << readText(root() / "game.err");
+    ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << readFileBytes(root() / "game.err");
     usleep(100000);
   }
   usleep(500000);
-  ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << readText(root() / "game.err");
+  ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << readFileBytes(root() / "game.err");
   kill(game, SIGTERM);
   EXPECT_EQ(finish(game), 0);
-  EXPECT_EQ(readText(root() / "game.err"), "Quarvent: cannot write to " +
-                                               (root() / "taken" / "quarvent").string() +
-                                               "; scores and options will not be kept.\n");
+  EXPECT_EQ(readFileBytes(root() / "game.err"), "Quarvent: cannot write to " +
+                                                    (root() / "taken" / "quarvent").string() +
+                                                    "; scores and options will not be kept.\n");
   EXPECT_TRUE(fs::is_empty(root() / "elsewhere"));
 }
 

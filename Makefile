@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # Where `make install` puts the game.
 PREFIX ?= /usr/local
 
-.PHONY: run test build game configure deps clean fuzz install deb
+.PHONY: run test build game configure deps clean fuzz install installable deb
 
 deps:
 	@tools/install-deps.sh
@@ -28,12 +28,16 @@ game: configure
 run: game
 	cd $(BUILD)/game && ./quarvent
 
+# What an installed game holds besides the game folder: the skin checker and the manual page.
+installable: game
+	cmake --build $(BUILD) -j $(JOBS) --target quarvent-skincheck quarvent_man_page
+
 # The game laid out as a desktop game below PREFIX (see README, "Install").
-install: game
+install: installable
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package of that layout, $(BUILD)/quarvent_<version>_<arch>.deb.
-deb: game
+deb: installable
 	cd $(BUILD) && cpack -G DEB
 
 test: build

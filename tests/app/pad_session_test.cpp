@@ -268,17 +268,14 @@ class PadUnplugTest : public PadSession, public ::testing::WithParamInterface<Un
 
 TEST_P(PadUnplugTest, APadPulledOutPausesAGameAndStartGoesOnAfterPluggingItBack) {
   const UnplugCase& c = GetParam();
-  auto unplug = [this, &c] {
+  session.steps.push_back([this, &c, frame = 0]() mutable {
+    if (c.unplugAfter >= 0 && frame == 0) pads.press(PadButton::Start);
+    if (frame == 3) pads.release(PadButton::Start);
+    if (frame++ < c.unplugAfter) return false;
     EXPECT_EQ(screenState, c.atUnplug);
     pads.unplug();
     return true;
-  };
-  if (c.unplugAfter < 0) session.steps.push_back(unplug);
-  if (c.unplugAfter >= 0) {
-    tap(PadButton::Start);
-    session.steps.push_back([n = c.unplugAfter - 7]() mutable { return --n < 0; });
-    session.steps.push_back(unplug);
-  }
+  });
   session.steps.push_back([n = 40]() mutable { return --n < 0; });
   then([&c] { EXPECT_EQ(screenState, c.afterUnplug); });
   session.steps.push_back([this] {
@@ -295,7 +292,7 @@ TEST_P(PadUnplugTest, APadPulledOutPausesAGameAndStartGoesOnAfterPluggingItBack)
 INSTANTIATE_TEST_SUITE_P(Pad, PadUnplugTest,
                          ::testing::Values(UnplugCase{"in the menu", -1, ScreenState::Menu,
                                                       ScreenState::Menu, ScreenState::Play},
-                                           UnplugCase{"during the zoom into a game", 9,
+                                           UnplugCase{"during the zoom into a game", 2,
                                                       ScreenState::Transition, ScreenState::Pause,
                                                       ScreenState::Play},
                                            UnplugCase{"in play", 60, ScreenState::Play,

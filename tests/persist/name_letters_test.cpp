@@ -20,7 +20,7 @@ TEST(NameLetters, StepThroughLettersSpaceAndDigitsAndWrap) {
       {"A", -1, 1, "9_"},   {"Z", 1, 1, " _"},
       {" ", 1, 1, "0_"},    {"9", 1, 1, "A_"},
       {"SA", 1, 12, "SM_"}, {"A", 1, 37, "A_"},
-      {"A", 38, 1, "B_"},  {"a", 1, 1, "A_"},
+      {"A", 38, 1, "B_"},   {"a", 1, 1, "A_"},
       {"!", -1, 1, "A_"},   {"ABCDEFGHIJKLMN", 1, 1, "ABCDEFGHIJKLMO_"},
   };
   for (const auto& c : cases) {

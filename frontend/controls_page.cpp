@@ -15,8 +15,8 @@ constexpr const char* kBindingLabels[] = {"Move Left: ",    "Move Right: ",     
                                           "Rotate Right: ", "Move Down / Fire: ", "Drop: "};
 constexpr int32_t kBackIndex = 6;
 constexpr int kFirstRowLine = 2;
-// Under "< Back", after one empty line.
-constexpr int kPadNoteLine = kFirstRowLine + kBackIndex + 2;
+// The empty line under the title: the page's lines fill the skins' menu panels to the last.
+constexpr int kPadNoteLine = 1;
 
 }  // namespace
 

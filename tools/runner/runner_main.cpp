@@ -7,7 +7,8 @@
 // screen state changes.
 // Without --game the fixture skin is used and the run starts in a fresh game; with --game the
 // ready game folder is started as the game starts (menu first). Key scripts: "30:left:down,
-// 34:left:up" (frame:key:down|up; keys by name or key code).
+// 34:left:up" (frame:key:down|up; keys by name or key code; pad-start, pad-a ... press the
+// buttons of a pad plugged in for the run).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -38,6 +38,9 @@ class SdlPads final : public PadDevice {
     // SDL otherwise names a Nintendo pad's buttons by their labels, which puts "A" on the right;
     // the game means places.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Left to itself SDL asks the system for new devices at every event pump, several times a
+    // frame; the reads below ask it themselves, and rarely while no pad is plugged in.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
       if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
       ownsSubsystem_ = true;
@@ -60,8 +63,16 @@ class SdlPads final : public PadDevice {
 
   int read(PadReading pads[kMaxPads], int& unplugged) override {
     unplugged = 0;
-    // Without a pad this is all a frame pays.
-    if (count_ == 0 && !changed_.load(std::memory_order_relaxed)) return 0;
+    // Without a pad this is all a read costs, but for a look for new pads every few frames.
+    if (count_ == 0 && !changed_.load(std::memory_order_relaxed)) {
+      if (++idleReads_ < kReadsBetweenLooks) return 0;
+      idleReads_ = 0;
+      SDL_JoystickUpdate();
+      if (!changed_.load(std::memory_order_relaxed)) return 0;
+    } else {
+      // Takes the pads' events (a press and release between two reads included) and arrivals.
+      SDL_JoystickUpdate();
+    }
     if (changed_.exchange(false, std::memory_order_relaxed)) unplugged = rescan();
     const uint32_t now = SDL_GetTicks();
     int n = 0;
@@ -161,8 +172,12 @@ class SdlPads final : public PadDevice {
     return gone;
   }
 
+  // The game reads about three times a frame: a pad plugged in shows within a fifth of a second.
+  static constexpr int kReadsBetweenLooks = 32;
+
   std::array<Slot, kMaxPads> slots_{};
   int count_ = 0;
+  int idleReads_ = 0;
   bool ownsSubsystem_ = false;
   // Set by the event watch when a pad comes or goes; the next read looks at the devices.
   std::atomic<bool> changed_{false};

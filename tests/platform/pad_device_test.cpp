@@ -32,7 +32,6 @@ class SdlPadTest : public ::testing::Test {
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     EXPECT_NE(joystick, nullptr) << SDL_GetError();
     joysticks_.push_back(joystick);
-    SDL_PumpEvents();
     return joystick;
   }
   void unplug(SDL_Joystick* joystick) {
@@ -40,11 +39,11 @@ class SdlPadTest : public ::testing::Test {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
       if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
     }
-    SDL_PumpEvents();
   }
   void set(SDL_Joystick* joystick, SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
-    SDL_PumpEvents();
+    // The pad's driver hands every change over in order, however many come between two reads.
+    SDL_JoystickUpdate();
   }
 
   std::vector<PadReading> read(int& unplugged) {
@@ -72,7 +71,6 @@ TEST_F(SdlPadTest, APadPluggedInBeforeOrDuringTheGameIsReadUntilPulledOut) {
 
   SDL_JoystickSetVirtualAxis(late, SDL_CONTROLLER_AXIS_LEFTX, -30000);
   SDL_JoystickSetVirtualAxis(late, SDL_CONTROLLER_AXIS_LEFTY, 12000);
-  SDL_PumpEvents();
   const std::vector<PadReading> both = read();
   ASSERT_EQ(both.size(), 2u);
   EXPECT_NE(both[0].id, both[1].id);

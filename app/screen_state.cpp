@@ -4,6 +4,7 @@
 #include "core/step_timer.h"
 #include "frontend/high_score_screens.h"
 #include "frontend/menu.h"
+#include "frontend/name_box_pad.h"
 #include "game/play_frame.h"
 #include "gfx/skin_art.h"
 #include "gfx/video.h"
@@ -38,6 +39,7 @@ bool runStateFrame(ScreenState state) {
       return true;
     case ScreenState::EnterName:
       playFrame();
+      nameBoxPadInput();
       drawNameEntry();
       return true;
     default:

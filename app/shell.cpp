@@ -12,6 +12,7 @@
 #include "core/state_records.h"
 #include "gfx/video.h"
 #include "input/keyboard.h"
+#include "input/pad.h"
 #include "persist/config.h"
 #include "persist/name_entry.h"
 #include "platform/exit_hook.h"
@@ -129,9 +130,22 @@ void typeCharacter(uint32_t character, bool repeat) {
 // worth saving has happened yet.
 void abandonWindow() {
   Keyboard::close();
+  Pad::close();
   if (shell.windowOpen) {
     shell.windowOpen = false;
     windows().destroyWindow();
+  }
+}
+
+// The player has gone (another application took the focus, the pad was pulled out): a game in
+// progress waits for them, and so does the zoom into a new one.
+void pauseRunningGame() {
+  if (shared.screenState == ScreenState::Play) {
+    shared.screenState = ScreenState::Pause;
+  }
+  if (shared.screenState == ScreenState::Transition &&
+      transition.transitionTarget == ScreenState::Play) {
+    transition.transitionTarget = ScreenState::Pause;
   }
 }
 
@@ -146,6 +160,7 @@ void runMessageLoop() {
       Music::poll();
       runFrame();
       pollHotkeys();
+      if (Pad::takeUnplugged() > 0) pauseRunningGame();
       if (shared.screenState != ScreenState::EnterName) {
         shell.typingArmed = false;
       }
@@ -210,6 +225,7 @@ int runGame() {
 
   runMessageLoop();
   Keyboard::close();
+  Pad::close();
   return s.exitCode;
 }
 
@@ -218,14 +234,7 @@ void handleEvent(const platform::Event& event) {
   switch (event.type) {
     case EventType::Deactivated:
       shell.active = 0;
-      if (shared.screenState == ScreenState::Play) {
-        shared.screenState = ScreenState::Pause;
-      }
-      // The zoom into a game would otherwise end in a game running in the background.
-      if (shared.screenState == ScreenState::Transition &&
-          transition.transitionTarget == ScreenState::Play) {
-        transition.transitionTarget = ScreenState::Pause;
-      }
+      pauseRunningGame();
       repaint();
       break;
     case EventType::Activated:

@@ -19,6 +19,7 @@
 #include "gfx/skin_art.h"
 #include "gfx/video.h"
 #include "input/keyboard.h"
+#include "input/pad.h"
 #include "platform/window_system.h"
 #include "skin/archive.h"
 #include "skin/file_list.h"
@@ -27,6 +28,7 @@
 bool startUp() {
   if (!setDisplayMode(display.fullScreen)) return false;
   Keyboard::open();
+  Pad::open();
   // The falling figure enters from above the game area; that part of it is never drawn.
   for (CellSprite& sprite : animations.figureSprites) sprite.clipAtTop = true;
   initParticles();

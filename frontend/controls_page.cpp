@@ -6,6 +6,7 @@
 #include "input/key_codes.h"
 #include "input/key_names.h"
 #include "input/keyboard.h"
+#include "input/pad.h"
 #include "skin/skin_layout.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr const char* kBindingLabels[] = {"Move Left: ",    "Move Right: ",     
                                           "Rotate Right: ", "Move Down / Fire: ", "Drop: "};
 constexpr int32_t kBackIndex = 6;
 constexpr int kFirstRowLine = 2;
+// The empty line under the title: the page's lines fill the skins' menu panels to the last.
+constexpr int kPadNoteLine = 1;
 
 }  // namespace
 
@@ -31,6 +34,8 @@ void drawControlsPage() {
     drawMenuText(x + width, kFirstRowLine + row, keyName(code), selected);
   }
   drawMenuText(x, kFirstRowLine + kBackIndex, "< Back", cursor == kBackIndex);
+  // A pad player can walk this page but not bind with the pad; the pad follows the keys set here.
+  if (padState.connected != 0) drawMenuText(x, kPadNoteLine, "Pad: bind keys on keyboard", false);
 }
 
 void controlsPageReturn() {
@@ -48,10 +53,12 @@ bool captureKey() {
   MenuState& m = menu;
   KeyBindings& bindings = inputState.keyBindings;
   // Ascending codes: of two keys held together the lower code wins. ESC cancels a capture (see
-  // menuInput) and is never bound: it is the key that leaves a game.
+  // menuInput) and is never bound: it is the key that leaves a game. Binding takes keyboard keys
+  // only: a pad button held now stands for a key, and the pad follows whatever is bound anyway.
   for (int code = 0; code < 256; ++code) {
-    if (code == KeyCode::Escape || !Keyboard::isDown(static_cast<uint8_t>(code))) continue;
-    if (m.captureIndex < bindings.size()) bindings[m.captureIndex] = static_cast<uint8_t>(code);
+    const auto key = static_cast<uint8_t>(code);
+    if (code == KeyCode::Escape || !Keyboard::isDown(key) || Pad::holdsKey(key)) continue;
+    if (m.captureIndex < bindings.size()) bindings[m.captureIndex] = key;
     m.capturing = 0;
     return true;
   }

@@ -1,6 +1,7 @@
 #include "input/keyboard.h"
 
 #include "core/report.h"
+#include "input/pad.h"
 #include "platform/keyboard_device.h"
 
 namespace Keyboard {
@@ -33,6 +34,11 @@ void poll() {
   KeyboardState snapshot{};
   if (readInto(snapshot) || readInto(snapshot)) {
     inputState.keyboardState = snapshot;
+  }
+  Pad::poll();
+  if (padState.held == 0) return;
+  for (uint8_t code : padState.heldAs) {
+    if (code != 0) inputState.keyboardState[code] |= 0x80;
   }
 }
 

@@ -1,9 +1,13 @@
 #include "persist/name_entry.h"
 
+#include <cstring>
+
 #include "persist/high_scores.h"
 
 namespace {
 constexpr uint8_t kMaxLength = 15;  // 14 typed characters and the cursor
+constexpr char kLetterRound[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789";
+constexpr int kLetterCount = static_cast<int>(sizeof(kLetterRound)) - 1;
 }  // namespace
 
 void resetNameEntry() {
@@ -34,4 +38,20 @@ void nameEntryBackspace() {
   --nameBuffer.length;
   nameBuffer.text[nameBuffer.length - 1] = kNameCursor;
   nameBuffer.text[nameBuffer.length] = 0;
+}
+
+void nameEntryCycleLetter(int step) {
+  NameBuffer& nameBuffer = scoreTables.nameBuffer;
+  if (nameBuffer.length < 2 || nameBuffer.length > kMaxLength) {
+    nameEntryAddChar(static_cast<uint8_t>(kLetterRound[0]));
+    return;
+  }
+  char& last = nameBuffer.text[nameBuffer.length - 2];
+  const char* found = last != 0 ? std::strchr(kLetterRound, last) : nullptr;
+  if (found == nullptr) {
+    last = kLetterRound[0];
+    return;
+  }
+  const int index = static_cast<int>(found - kLetterRound);
+  last = kLetterRound[((index + step) % kLetterCount + kLetterCount) % kLetterCount];
 }

@@ -14,3 +14,7 @@ struct NameBuffer {
 void resetNameEntry();
 void nameEntryAddChar(uint32_t character);
 void nameEntryBackspace();
+// For a player without a keyboard: steps the last typed character through A to Z, space and the
+// digits (step 1 forward, -1 back, wrapping). With nothing typed yet it types "A"; a character
+// outside that round (typed on the keyboard) becomes "A".
+void nameEntryCycleLetter(int step);

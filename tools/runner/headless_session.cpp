@@ -20,9 +20,11 @@
 #include "game/playfield.h"
 #include "game/random.h"
 #include "gfx/video.h"
+#include "input/pad.h"
 #include "persist/config.h"
 #include "platform/clock.h"
 #include "platform/keyboard_device.h"
+#include "platform/pad_device.h"
 #include "platform/video_output.h"
 #include "skin/file_list.h"
 #include "support/fixture_skin.h"
@@ -46,6 +48,21 @@ class ScriptKeyboard final : public platform::KeyboardDevice {
   std::array<uint8_t, 256> keys{};
 };
 
+// One pad, plugged in for the whole run when the script presses any of its buttons.
+class ScriptPad final : public platform::PadDevice {
+ public:
+  bool open() override { return true; }
+  void close() override {}
+  int read(platform::PadReading pads[platform::kMaxPads], int& unplugged) override {
+    unplugged = 0;
+    if (!plugged) return 0;
+    pads[0] = platform::PadReading{1, buttons};
+    return 1;
+  }
+  bool plugged = false;
+  uint16_t buttons = 0;
+};
+
 class MemoryVideoOutput final : public platform::VideoOutput {
  public:
   bool setMode(bool) override { return true; }
@@ -58,6 +75,7 @@ class MemoryVideoOutput final : public platform::VideoOutput {
 };
 
 ScriptKeyboard scriptKeyboard;
+ScriptPad scriptPad;
 MemoryVideoOutput memoryOutput;
 
 }  // namespace
@@ -67,6 +85,10 @@ HeadlessSession::HeadlessSession(const SessionOptions& options) : options_(optio
   platform::setTickSource(readClock);
   scriptKeyboard.keys.fill(0);
   platform::setKeyboardDevice(&scriptKeyboard);
+  scriptPad.buttons = 0;
+  scriptPad.plugged = std::any_of(options.keys.begin(), options.keys.end(),
+                                  [](const KeyEvent& key) { return key.padButton >= 0; });
+  platform::setPadDevice(&scriptPad);
   memoryOutput.presents = 0;
   platform::setVideoOutput(&memoryOutput);
   previousFolder_ = std::filesystem::current_path().string();
@@ -83,6 +105,8 @@ HeadlessSession::~HeadlessSession() {
   }
   platform::setVideoOutput(nullptr);
   platform::setKeyboardDevice(nullptr);
+  Pad::close();
+  platform::setPadDevice(nullptr);
   platform::setTickSource(nullptr);
   std::error_code ignored;
   std::filesystem::current_path(previousFolder_, ignored);
@@ -90,6 +114,7 @@ HeadlessSession::~HeadlessSession() {
 
 bool HeadlessSession::start(std::string& error) {
   seedRandom(options_.seed);
+  Pad::open();
   if (wholeGame()) {
     std::error_code failed;
     if (!options_.gameFolder.empty()) std::filesystem::current_path(options_.gameFolder, failed);
@@ -158,6 +183,12 @@ bool HeadlessSession::step() {
   if (quitRequested()) return false;
   while (nextKey_ < options_.keys.size() && options_.keys[nextKey_].frame <= frame_) {
     const KeyEvent& key = options_.keys[nextKey_++];
+    if (key.padButton >= 0) {
+      const uint16_t bit = static_cast<uint16_t>(1u << key.padButton);
+      scriptPad.buttons =
+          static_cast<uint16_t>(key.down ? scriptPad.buttons | bit : scriptPad.buttons & ~bit);
+      continue;
+    }
     scriptKeyboard.keys[key.code] = key.down ? 0x80 : 0;
   }
   clockNow += options_.stepMilliseconds;

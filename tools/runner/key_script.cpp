@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "input/key_codes.h"
+#include "platform/pad_device.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ constexpr KeyName kKeyNames[] = {
     {"pause", KeyCode::Pause},
 };
 
+constexpr const char* kPadButtonNames[platform::kPadButtons] = {
+    "pad-up", "pad-down", "pad-left", "pad-right", "pad-a",
+    "pad-b",  "pad-x",    "pad-y",    "pad-start", "pad-back"};
+
 bool parseNumber(const std::string& text, long low, long high, long& value) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c));
@@ -33,10 +38,16 @@ bool parseNumber(const std::string& text, long low, long high, long& value) {
   return value >= low && value <= high;
 }
 
-bool parseKey(std::string text, uint8_t& code) {
+bool parseKey(std::string text, uint8_t& code, int& padButton) {
   std::transform(text.begin(), text.end(), text.begin(), [](char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   });
+  for (int button = 0; button < platform::kPadButtons; ++button) {
+    if (text == kPadButtonNames[button]) {
+      padButton = button;
+      return true;
+    }
+  }
   for (const auto& k : kKeyNames) {
     if (text == k.name) {
       code = k.code;
@@ -67,7 +78,7 @@ bool parseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std:
     long frame = 0;
     KeyEvent event;
     if (second == std::string::npos || !parseNumber(item.substr(0, first), 0, 100000000, frame) ||
-        !parseKey(item.substr(first + 1, second - first - 1), event.code)) {
+        !parseKey(item.substr(first + 1, second - first - 1), event.code, event.padButton)) {
       error = "bad key script item \"" + item + "\"";
       return false;
     }

@@ -11,7 +11,8 @@
 // PROGRAM is (an installed one: PREFIX/bin/quarvent) is started from the working folder, finding
 // its data and the player's folder as PROGRAM would. --save-options saves the options at the end,
 // as the game does when its window closes. Key scripts: "30:left:down,
-// 34:left:up" (frame:key:down|up; keys by name or key code).
+// 34:left:up" (frame:key:down|up; keys by name or key code; pad-start, pad-a ... press the
+// buttons of a pad plugged in for the run).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,6 @@
-// Every hotkey in every screen state, as one table: where it acts and where it leaves everything
-// as it was. Each key is pressed and released as a player would; what it changes is read back
-// from the value it is for.
+// The game's commands as tables: every hotkey in every screen state (where it acts and where it
+// leaves everything as it was), and every line of the main menu taken with RETURN. Each key is
+// pressed and released as a player would; what it changes is read back from the values it is for.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,10 @@
 
 #include "app/hotkeys.h"
 #include "app/screen_state.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "audio/music.h"
+#include "frontend/menu.h"
 #include "input/key_codes.h"
 #include "persist/settings.h"
 #include "support/case_name.h"
@@ -139,5 +141,67 @@ TEST_P(HotkeyTable, ActsOnlyWhereItHasAMeaning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HotkeyTable, ::testing::ValuesIn(kRows), LabelName());
+
+// What the main page's RETURN can change, as one line of text.
+std::string menuSnapshot(const FakeWindowSystem& w) {
+  std::string urls;
+  for (const std::string& url : w.urls) urls += url.substr(url.rfind('/') + 1) + " ";
+  return "state " + stateText() + " page " + std::to_string(menu.menuPage) + " level " +
+         std::to_string(level) + " difficulty " + std::to_string(difficulty) + " skin " +
+         (currentSkin != nullptr ? currentSkin->name : "-") + " urls " + urls + "quit " +
+         std::to_string(shell.quitting) + " present " + std::to_string(presentEnabled) + " score " +
+         std::to_string(score);
+}
+
+struct MenuLineRow {
+  const char* label;
+  int32_t cursor;
+  std::string after;  // menuSnapshot after RETURN
+};
+
+// Before RETURN: the menu (state 0; 5 is the zoom to the state after ">") at level 1, difficulty 0,
+// the Jungle skin, a score left from the last game.
+const MenuLineRow kMenuLines[] = {
+    {"Play", 0,
+     "state 5>1 page 0 level 1 difficulty 0 skin Jungle.zip urls quit 0 present 0 score 0"},
+    {"Starting Level", 1,
+     "state 0 page 0 level 2 difficulty 0 skin Jungle.zip urls quit 0 present 1 score 77"},
+    {"Difficulty", 2,
+     "state 0 page 0 level 1 difficulty 1 skin Jungle.zip urls quit 0 present 1 score 77"},
+    {"Options", 3,
+     "state 0 page 1 level 1 difficulty 0 skin Jungle.zip urls quit 0 present 1 score 77"},
+    {"Skin", 4,
+     "state 0 page 0 level 1 difficulty 0 skin Space.zip urls quit 0 present 1 score 77"},
+    {"High Scores", 5,
+     "state 5>3 page 0 level 1 difficulty 0 skin Jungle.zip urls quit 0 present 0 score 77"},
+    {"Web Page", 6,
+     "state 0 page 0 level 1 difficulty 0 skin Jungle.zip urls index.html quit 0 present 1 score "
+     "77"},
+    {"Get More Skins", 7,
+     "state 0 page 0 level 1 difficulty 0 skin Jungle.zip urls index.html#skins quit 1 present 0 "
+     "score 77"},
+    {"Exit", 8,
+     "state 0 page 0 level 1 difficulty 0 skin Jungle.zip urls quit 1 present 0 score 77"},
+};
+
+class MainPageLines : public HotkeyTable {};
+
+TEST_F(MainPageLines, EachLineDoesItsOwnThingOnly) {
+  for (const MenuLineRow& row : kMenuLines) {
+    SCOPED_TRACE(row.label);
+    startIn(ScreenState::Menu, MusicNext);
+    level = 1;
+    score = 77;
+    presentEnabled = 1;
+    shell.quitting = false;
+    menu.menuCursor = row.cursor;
+    keyboard.press(KeyCode::Return);
+    menuInput();
+    keyboard.release(KeyCode::Return);
+    menuInput();
+    EXPECT_EQ(menuSnapshot(windows), row.after);
+    shutDown();
+  }
+}
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_P(HotkeyTable, ActsOnlyWhereItHasAMeaning) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HotkeyTable, ::testing::ValuesIn(kRows), LabelName());
 
-// What the main page's RETURN can change, as one line of text.
+// What a key on the main page can change, as one line of text.
 std::string menuSnapshot(const FakeWindowSystem& w) {
   std::string urls;
   for (const std::string& url : w.urls) urls += url.substr(url.rfind('/') + 1) + " ";
@@ -156,7 +156,8 @@ std::string menuSnapshot(const FakeWindowSystem& w) {
 struct MenuLineRow {
   const char* label;
   int32_t cursor;
-  std::string after;  // menuSnapshot after RETURN
+  std::string after;  // menuSnapshot after the key
+  uint8_t key = KeyCode::Return;
 };
 
 // Before RETURN: the menu (state 0; 5 is the zoom to the state after ">") at level 1, difficulty 0,
@@ -182,6 +183,19 @@ const MenuLineRow kMenuLines[] = {
      "score 77"},
     {"Exit", 8,
      "state 0 page 0 level 1 difficulty 0 skin Jungle.zip urls quit 1 present 0 score 77"},
+    // The lines with a value step it with the side arrows too.
+    {"Starting Level by LEFT", 1,
+     "state 0 page 0 level 10 difficulty 0 skin Jungle.zip urls quit 0 present 1 score 77",
+     KeyCode::Left},
+    {"Difficulty by LEFT", 2,
+     "state 0 page 0 level 1 difficulty 1 skin Jungle.zip urls quit 0 present 1 score 77",
+     KeyCode::Left},
+    {"Skin by RIGHT", 4,
+     "state 0 page 0 level 1 difficulty 0 skin Space.zip urls quit 0 present 1 score 77",
+     KeyCode::Right},
+    {"Options by RIGHT", 3,
+     "state 0 page 0 level 1 difficulty 0 skin Jungle.zip urls quit 0 present 1 score 77",
+     KeyCode::Right},
 };
 
 class MainPageLines : public HotkeyTable {};
@@ -195,9 +209,9 @@ TEST_F(MainPageLines, EachLineDoesItsOwnThingOnly) {
     presentEnabled = 1;
     shell.quitting = false;
     menu.menuCursor = row.cursor;
-    keyboard.press(KeyCode::Return);
+    keyboard.press(row.key);
     menuInput();
-    keyboard.release(KeyCode::Return);
+    keyboard.release(row.key);
     menuInput();
     EXPECT_EQ(menuSnapshot(windows), row.after);
     shutDown();

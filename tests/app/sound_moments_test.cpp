@@ -56,6 +56,7 @@ TEST_F(SoundMoments, MenuClicksOnlyWhenALineActsOrItsValueChanges) {
       {"level by LEFT", 0, 1, KeyCode::Left, false},
       {"level by RIGHT", 0, 1, KeyCode::Right, false},
       {"difficulty by LEFT", 0, 2, KeyCode::Left, true},
+      {"skin by RIGHT", 0, 4, KeyCode::Right, true},
       {"opening the options", 0, 3, KeyCode::Return, true},
       {"ESC on the main page", 0, 3, KeyCode::Escape, false},
       {"LEFT on a line without a value", 0, 3, KeyCode::Left, false},

@@ -50,7 +50,8 @@ TEST_F(MenuTest, SelectionWrapsOnEveryPage) {
   const WrapCase cases[] = {
       {0, 0, KeyCode::Up, 8},   {0, 8, KeyCode::Down, 0}, {0, 3, KeyCode::Down, 4},
       {1, 0, KeyCode::Up, 6},   {1, 6, KeyCode::Down, 0}, {2, 0, KeyCode::Up, 6},
-      {2, 6, KeyCode::Down, 0}, {2, 4, KeyCode::Up, 3},
+      {2, 6, KeyCode::Down, 0}, {2, 4, KeyCode::Up, 3},   {0, 1, KeyCode::Up, 0},
+      {1, 5, KeyCode::Down, 6},
   };
   for (const WrapCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " from " << c.from);

@@ -218,4 +218,49 @@ TEST_F(MainPageLines, EachLineDoesItsOwnThingOnly) {
   }
 }
 
+// What a key on the options page can change, as one line of text.
+std::string optionsSnapshot() {
+  return "page " + std::to_string(menu.menuPage) + " cursor " + std::to_string(menu.menuCursor) +
+         " animation " + std::to_string(animationMode) + " sound " + std::to_string(soundOn) +
+         " music " + (currentMusic != nullptr ? currentMusic->name : "-") + " option " +
+         std::to_string(musicOption) + " display " + std::to_string(fullScreen);
+}
+
+// Before the key: animation Full (2), sound on, the first module, music option Next (1), a window.
+const MenuLineRow kOptionLines[] = {
+    {"Animation", 0, "page 1 cursor 0 animation 3 sound 1 music Dunes.xm option 1 display 0"},
+    {"Sound", 1, "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0"},
+    {"Music", 2, "page 1 cursor 2 animation 2 sound 1 music Canal.xm option 1 display 0"},
+    {"Music Option", 3, "page 1 cursor 3 animation 2 sound 1 music Dunes.xm option 2 display 0"},
+    {"Display", 4, "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1"},
+    {"Controls", 5, "page 2 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0"},
+    {"Back", 6, "page 0 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0"},
+    {"Animation by LEFT", 0,
+     "page 1 cursor 0 animation 1 sound 1 music Dunes.xm option 1 display 0", KeyCode::Left},
+    {"Sound by RIGHT", 1, "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0",
+     KeyCode::Right},
+    // Loop starts the next module, to loop that one.
+    {"Music Option by LEFT", 3,
+     "page 1 cursor 3 animation 2 sound 1 music Canal.xm option 0 display 0", KeyCode::Left},
+    {"Display by LEFT", 4, "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1",
+     KeyCode::Left},
+    {"Controls by RIGHT", 5,
+     "page 1 cursor 5 animation 2 sound 1 music Dunes.xm option 1 display 0", KeyCode::Right},
+};
+
+TEST_F(MainPageLines, EachOptionLineDoesItsOwnThingOnly) {
+  for (const MenuLineRow& row : kOptionLines) {
+    SCOPED_TRACE(row.label);
+    startIn(ScreenState::Menu, MusicNext);
+    menu.menuPage = 1;
+    menu.menuCursor = row.cursor;
+    keyboard.press(row.key);
+    menuInput();
+    keyboard.release(row.key);
+    menuInput();
+    EXPECT_EQ(optionsSnapshot(), row.after);
+    shutDown();
+  }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "support/fake_module_player.h"
 #include "support/fake_window_system.h"
 #include "support/quiet_video_output.h"
+#include "support/recording_audio.h"
 #include "support/scoped_env.h"
 #include "support/scripted_keyboard.h"
 #include "support/skin_sandbox.h"
@@ -109,6 +110,7 @@ class HotkeyTable : public ::testing::TestWithParam<HotkeyRow> {
     selectSkin("Jungle.zip");
     ASSERT_TRUE(startUp());
     windows.urls.clear();
+    audio.plays.clear();
     screenState = state;
     transition.transitionTarget = ScreenState::Play;
   }
@@ -119,6 +121,7 @@ class HotkeyTable : public ::testing::TestWithParam<HotkeyRow> {
   QuietVideoOutput video;
   FakeModulePlayer player;
   FakeModuleChecker checker;
+  RecordingAudio audio;
   ScriptedKeyboard keyboard;
 };
 
@@ -218,34 +221,47 @@ TEST_F(MainPageLines, EachLineDoesItsOwnThingOnly) {
   }
 }
 
-// What a key on the options page can change, as one line of text.
-std::string optionsSnapshot() {
+// What a key on the options page can change, and the effects heard (only the click sounds in the
+// menu), as one line of text.
+std::string optionsSnapshot(const RecordingAudio& audio) {
   return "page " + std::to_string(menu.menuPage) + " cursor " + std::to_string(menu.menuCursor) +
          " animation " + std::to_string(animationMode) + " sound " + std::to_string(soundOn) +
          " music " + (currentMusic != nullptr ? currentMusic->name : "-") + " option " +
-         std::to_string(musicOption) + " display " + std::to_string(fullScreen);
+         std::to_string(musicOption) + " display " + std::to_string(fullScreen) + " heard " +
+         std::to_string(audio.plays.size());
 }
 
 // Before the key: animation Full (2), sound on, the first module, music option Next (1), a window.
 const MenuLineRow kOptionLines[] = {
-    {"Animation", 0, "page 1 cursor 0 animation 3 sound 1 music Dunes.xm option 1 display 0"},
-    {"Sound", 1, "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0"},
-    {"Music", 2, "page 1 cursor 2 animation 2 sound 1 music Canal.xm option 1 display 0"},
-    {"Music Option", 3, "page 1 cursor 3 animation 2 sound 1 music Dunes.xm option 2 display 0"},
-    {"Display", 4, "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1"},
-    {"Controls", 5, "page 2 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0"},
-    {"Back", 6, "page 0 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0"},
+    {"Animation", 0,
+     "page 1 cursor 0 animation 3 sound 1 music Dunes.xm option 1 display 0 heard 1"},
+    {"Sound", 1, "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0 heard 1"},
+    {"Music", 2, "page 1 cursor 2 animation 2 sound 1 music Canal.xm option 1 display 0 heard 1"},
+    {"Music Option", 3,
+     "page 1 cursor 3 animation 2 sound 1 music Dunes.xm option 2 display 0 heard 1"},
+    {"Display", 4, "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1 heard 1"},
+    {"Controls", 5,
+     "page 2 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 1"},
+    {"Back", 6, "page 0 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 1"},
     {"Animation by LEFT", 0,
-     "page 1 cursor 0 animation 1 sound 1 music Dunes.xm option 1 display 0", KeyCode::Left},
-    {"Sound by RIGHT", 1, "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0",
+     "page 1 cursor 0 animation 1 sound 1 music Dunes.xm option 1 display 0 heard 1",
+     KeyCode::Left},
+    {"Sound by RIGHT", 1,
+     "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0 heard 1",
      KeyCode::Right},
     // Loop starts the next module, to loop that one.
     {"Music Option by LEFT", 3,
-     "page 1 cursor 3 animation 2 sound 1 music Canal.xm option 0 display 0", KeyCode::Left},
-    {"Display by LEFT", 4, "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1",
+     "page 1 cursor 3 animation 2 sound 1 music Canal.xm option 0 display 0 heard 1",
      KeyCode::Left},
+    {"Display by LEFT", 4,
+     "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1 heard 1",
+     KeyCode::Left},
+    {"Music by RIGHT", 2,
+     "page 1 cursor 2 animation 2 sound 1 music Canal.xm option 1 display 0 heard 1",
+     KeyCode::Right},
     {"Controls by RIGHT", 5,
-     "page 1 cursor 5 animation 2 sound 1 music Dunes.xm option 1 display 0", KeyCode::Right},
+     "page 1 cursor 5 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 0",
+     KeyCode::Right},
 };
 
 TEST_F(MainPageLines, EachOptionLineDoesItsOwnThingOnly) {
@@ -258,7 +274,7 @@ TEST_F(MainPageLines, EachOptionLineDoesItsOwnThingOnly) {
     menuInput();
     keyboard.release(row.key);
     menuInput();
-    EXPECT_EQ(optionsSnapshot(), row.after);
+    EXPECT_EQ(optionsSnapshot(audio), row.after);
     shutDown();
   }
 }

@@ -156,14 +156,21 @@ TEST_F(HighScoresTest, SaveThenLoadGivesTheSameTableAndKeepsEachSlotsReservedByt
 TEST_F(HighScoresTest, SortIsDescendingAndSigned) {
   resetHighScores();
   const int32_t scores[] = {-1, 300, 300, 5, INT32_MIN, 1000, 0, 7, -1, INT32_MAX};
+  // Each result's name and level tell where it came from: "R<i>" at level i + 1.
   for (int i = 0; i < 10; ++i) {
     highScores[i].score = scores[i];
     highScores[i].reserved = {uint8_t(i), 0, 0};
+    highScores[i].name = {'R', static_cast<char>('0' + i)};
+    highScores[i].level = static_cast<uint8_t>(i + 1);
   }
   sortHighScores();
   const int32_t sorted[] = {INT32_MAX, 1000, 300, 300, 7, 5, 0, -1, -1, INT32_MIN};
+  // Where each came from; of equal scores the exchange order decides.
+  const int from[] = {9, 5, 1, 2, 7, 3, 6, 8, 0, 4};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(highScores[i].score, sorted[i]) << i;
+    EXPECT_EQ(nameOf(highScores[i]), std::string("R") + static_cast<char>('0' + from[i])) << i;
+    EXPECT_EQ(highScores[i].level, from[i] + 1) << i;
     EXPECT_EQ(highScores[i].reserved[0], i);  // reserved bytes stay with the slot
   }
 }

@@ -28,6 +28,7 @@ TEST(NameEntryTest, TypingAndBackspaceKeepTheCursorAndTheLimit) {
                              std::end("ABCDEFGHIJKLMNOPQRST") - 1),
        "ABCDEFGHIJKLMN_"},
       {"backspace mid-word", {'A', 'B', kBackspace, 'C'}, "AC_"},
+      {"backspace the only letter", {'A', kBackspace}, "_"},
       {"backspace after the limit",
        {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', kBackspace},
        "1234567890123_"},

@@ -98,8 +98,9 @@ TEST_F(MenuTest, StartingLevelStepsWithWrapAround) {
     uint8_t key;
     int8_t to;
   } cases[] = {
-      {1, KeyCode::Left, 10}, {10, KeyCode::Right, 1},  {5, KeyCode::Right, 6},
-      {5, KeyCode::Left, 4},  {10, KeyCode::Return, 1}, {3, KeyCode::Return, 4},
+      {1, KeyCode::Left, 10},  {10, KeyCode::Right, 1},  {5, KeyCode::Right, 6},
+      {5, KeyCode::Left, 4},   {10, KeyCode::Return, 1}, {3, KeyCode::Return, 4},
+      {9, KeyCode::Right, 10},
   };
   for (const Case& c : cases) {
     openPage(0, 1);

@@ -153,26 +153,45 @@ TEST_F(HighScoresTest, SaveThenLoadGivesTheSameTableAndKeepsEachSlotsReservedByt
   EXPECT_EQ(highScores[9].score, -7);  // the lowest was pushed out
 }
 
-TEST_F(HighScoresTest, SortIsDescendingAndSigned) {
-  resetHighScores();
-  const int32_t scores[] = {-1, 300, 300, 5, INT32_MIN, 1000, 0, 7, -1, INT32_MAX};
-  // Each result's name and level tell where it came from: "R<i>" at level i + 1.
-  for (int i = 0; i < 10; ++i) {
-    highScores[i].score = scores[i];
-    highScores[i].reserved = {uint8_t(i), 0, 0};
-    highScores[i].name = {'R', static_cast<char>('0' + i)};
-    highScores[i].level = static_cast<uint8_t>(i + 1);
+TEST_F(HighScoresTest, SortIsDescendingAndSignedAndKeepsItsOrderOfEqualScores) {
+  struct Case {
+    int32_t scores[10];
+    // Where each sorted result came from; of equal scores the exchange order decides.
+    int from[10];
+  } cases[] = {
+      {{-1, 300, 300, 5, INT32_MIN, 1000, 0, 7, -1, INT32_MAX}, {9, 5, 1, 2, 7, 3, 6, 8, 0, 4}},
+      {{3, 3, 4, 4, 1, 1, 4, 5, 5, 3}, {7, 8, 6, 2, 3, 0, 1, 9, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    resetHighScores();
+    // Each result's name and level tell where it came from: "R<i>" at level i + 1.
+    for (int i = 0; i < 10; ++i) {
+      highScores[i].score = c.scores[i];
+      highScores[i].reserved = {uint8_t(i), 0, 0};
+      highScores[i].name = {'R', static_cast<char>('0' + i)};
+      highScores[i].level = static_cast<uint8_t>(i + 1);
+    }
+    sortHighScores();
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(highScores[i].score, c.scores[c.from[i]]) << i;
+      EXPECT_EQ(nameOf(highScores[i]), std::string("R") + static_cast<char>('0' + c.from[i])) << i;
+      EXPECT_EQ(highScores[i].level, c.from[i] + 1) << i;
+      EXPECT_EQ(highScores[i].reserved[0], i);  // reserved bytes stay with the slot
+    }
   }
-  sortHighScores();
-  const int32_t sorted[] = {INT32_MAX, 1000, 300, 300, 7, 5, 0, -1, -1, INT32_MIN};
-  // Where each came from; of equal scores the exchange order decides.
-  const int from[] = {9, 5, 1, 2, 7, 3, 6, 8, 0, 4};
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(highScores[i].score, sorted[i]) << i;
-    EXPECT_EQ(nameOf(highScores[i]), std::string("R") + static_cast<char>('0' + from[i])) << i;
-    EXPECT_EQ(highScores[i].level, from[i] + 1) << i;
-    EXPECT_EQ(highScores[i].reserved[0], i);  // reserved bytes stay with the slot
-  }
+}
+
+// A table saved by another program (or edited by hand) may be out of order: a new result still
+// goes in at the place its score earns.
+TEST_F(HighScoresTest, ANewResultGoesInAtItsPlaceInATableReadOutOfOrder) {
+  Bytes file;
+  for (int i = 0; i < 10; ++i) appendSlot(file, "Up" + std::to_string(i), 1, 100 + 100 * i);
+  writeBytes("Scores/VESt.hs", file);
+  score = 550;
+  saveNewHighScore();
+  EXPECT_EQ(markedRow, 5);
+  const int32_t expected[] = {1000, 900, 800, 700, 600, 550, 500, 400, 300, 200};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(highScores[i].score, expected[i]) << i;
 }
 
 TEST_F(HighScoresTest, NegativeScoresQualifyOnlyAgainstLowerOnes) {

@@ -201,21 +201,30 @@ const MenuLineRow kMenuLines[] = {
      KeyCode::Right},
 };
 
-class MainPageLines : public HotkeyTable {};
-
-TEST_F(MainPageLines, EachLineDoesItsOwnThingOnly) {
-  for (const MenuLineRow& row : kMenuLines) {
-    SCOPED_TRACE(row.label);
+class MainPageLines : public HotkeyTable {
+ protected:
+  // A fresh start in the menu, the line selected, its key pressed and released.
+  void take(uint8_t page, const MenuLineRow& row, const std::function<void()>& arrange = {}) {
     startIn(ScreenState::Menu, MusicNext);
-    level = 1;
-    score = 77;
-    presentEnabled = 1;
-    shell.quitting = false;
+    if (arrange) arrange();
+    menu.menuPage = page;
     menu.menuCursor = row.cursor;
     keyboard.press(row.key);
     menuInput();
     keyboard.release(row.key);
     menuInput();
+  }
+};
+
+TEST_F(MainPageLines, EachLineDoesItsOwnThingOnly) {
+  for (const MenuLineRow& row : kMenuLines) {
+    SCOPED_TRACE(row.label);
+    take(0, row, [] {
+      level = 1;
+      score = 77;
+      presentEnabled = 1;
+      shell.quitting = false;
+    });
     EXPECT_EQ(menuSnapshot(windows), row.after);
     shutDown();
   }
@@ -267,13 +276,7 @@ const MenuLineRow kOptionLines[] = {
 TEST_F(MainPageLines, EachOptionLineDoesItsOwnThingOnly) {
   for (const MenuLineRow& row : kOptionLines) {
     SCOPED_TRACE(row.label);
-    startIn(ScreenState::Menu, MusicNext);
-    menu.menuPage = 1;
-    menu.menuCursor = row.cursor;
-    keyboard.press(row.key);
-    menuInput();
-    keyboard.release(row.key);
-    menuInput();
+    take(1, row);
     EXPECT_EQ(optionsSnapshot(audio), row.after);
     shutDown();
   }

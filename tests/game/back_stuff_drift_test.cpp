@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/shared_state.h"
 #include "game/back_stuff.h"
@@ -96,6 +97,11 @@ TEST_F(BackStuffDrift, CutAtTheAreaEdge) {
 
 TEST_F(BackStuffDrift, StartsAnewAfterSinkingBelowTheArea) {
   const int32_t height = skinLayout.backStuffHeight;
+  // Still partly over the area's bottom edge: it sinks on.
+  only(300, skinLayout.gameBottom - 5, 1, 2);
+  clock.advance(11);
+  backStuffStep(gameArea());
+  EXPECT_EQ(backStuff[0].y, skinLayout.gameBottom - 3);
   only(300, skinLayout.gameBottom + height - 1, 1, 2);
   clock.advance(11);
   backStuffStep(gameArea());
@@ -109,6 +115,22 @@ TEST_F(BackStuffDrift, StartsAnewAfterSinkingBelowTheArea) {
   const bool fromTop = s.y == -height + s.dy;
   const bool fromRight = s.x == skinLayout.gameRight - s.dx;
   EXPECT_TRUE(fromTop || fromRight) << s.x << "," << s.y;
+}
+
+// Every look of the sheet turns up over a few scatters, and none past its last column (which would
+// draw nothing).
+TEST_F(BackStuffDrift, ScatteredSpritesTakeEveryLookOfTheSheetAndNoOther) {
+  std::set<int32_t> looks;
+  for (int scatter = 0; scatter < 10; ++scatter) {
+    scatterBackStuff();
+    for (const BackStuff& s : backStuff) looks.insert(s.variantOffset);
+  }
+  const int32_t width = skinLayout.backStuffWidth;
+  std::set<int32_t> sheet;
+  for (int32_t column = 0; column <= skinLayout.backStuffFramesX; ++column) {
+    sheet.insert(column * width);
+  }
+  EXPECT_EQ(looks, sheet);
 }
 
 TEST_F(BackStuffDrift, ScatterUsesTheGameAreaOnlyInPlay) {

@@ -54,6 +54,10 @@ TEST_F(MatchingTest, RunsAreFoundOnlyInRowsThreeToSeventeen) {
       {"a run of four across", {{3, 17, 2}, {4, 17, 2}, {5, 17, 2}, {6, 17, 2}}, 4},
       {"two of a kind and a stranger", {{3, 17, 2}, {4, 17, 2}, {5, 17, 3}}, 0},
       {"marked cells match each other", {{3, 17, 255}, {4, 17, 255}, {5, 17, 255}}, 3},
+      // The field is one array: past the right wall comes the next row's left wall.
+      {"no run round the right wall into the next row", {{10, 9, 6}, {11, 9, 6}, {0, 10, 6}}, 0},
+      {"no diagonal round the right wall", {{10, 8, 6}, {11, 9, 6}, {0, 11, 6}}, 0},
+      {"no rising diagonal round the right wall", {{10, 10, 6}, {11, 9, 6}, {0, 9, 6}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 
 #include "core/shared_state.h"
 #include "game/control.h"
+#include "game/particles.h"
 #include "support/fake_clock.h"
 #include "support/rules_fixture.h"
 #include "support/state_names.h"
@@ -62,9 +63,11 @@ TEST_F(MatchingTest, RunsAreFoundOnlyInRowsThreeToSeventeen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resetGameRules();
+    initParticles();
     for (const PlacedCell& cell : c.cells) placeCells({cell});
     findMatches();
     EXPECT_EQ(markedCellCount(), c.marked);
+    EXPECT_EQ(particleCount(), 7 * c.marked) << "a burst from every cell that goes";
     EXPECT_EQ(pointsWaiting, c.marked + (c.marked >= 3 ? 9 : 0));
     EXPECT_TRUE(std::all_of(matchMarks.begin(), matchMarks.end(), [](uint8_t m) { return !m; }));
   }

@@ -55,7 +55,11 @@ void fillHighScores() {
 }
 
 void inAGame() {
+  // Column 9 is full to the top, as after the landing that ends a game.
   placeCells({{0, 17, 1}, {1, 17, 2}, {2, 17, 3}, {3, 16, 4}, {3, 17, 5}, {11, 17, 7}});
+  for (int row = 0; row < kRows; ++row) {
+    placeCells({{9, row, static_cast<CellValue>(1 + row % 3)}});
+  }
   figure.colours = {1, 2, 3};
   putFigure(6, 4);
   nextFigure = {4, 5, 6};
@@ -112,7 +116,13 @@ const ScreenCase kScreens[] = {
        std::snprintf(nameBuffer.text.data(), nameBuffer.text.size(), "Quill_");
        nameBuffer.length = 6;
      },
-     0xc608370e75fcd6cb},
+     0xea3ada339f452018},
+    {"play",
+     [] {
+       inAGame();
+       screenState = ScreenState::Play;
+     },
+     0xdab339e3e88e8e7a},
     {"pause",
      [] {
        inAGame();

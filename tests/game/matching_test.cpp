@@ -55,15 +55,17 @@ TEST_F(MatchingTest, RunsAreFoundOnlyInRowsThreeToSeventeen) {
       {"a run of four across", {{3, 17, 2}, {4, 17, 2}, {5, 17, 2}, {6, 17, 2}}, 4},
       {"two of a kind and a stranger", {{3, 17, 2}, {4, 17, 2}, {5, 17, 3}}, 0},
       {"marked cells match each other", {{3, 17, 255}, {4, 17, 255}, {5, 17, 255}}, 3},
-      // The field is one array: past the right wall comes the next row's left wall.
-      {"no run round the right wall into the next row", {{10, 9, 6}, {11, 9, 6}, {0, 10, 6}}, 0},
-      {"no diagonal round the right wall", {{10, 8, 6}, {11, 9, 6}, {0, 11, 6}}, 0},
-      {"no rising diagonal round the right wall", {{10, 10, 6}, {11, 9, 6}, {0, 9, 6}}, 0},
+      // Nothing lies past the right wall: not the falling figure either, whose numbers (all 6
+      // here) lie next to the field in memory.
+      {"two at the right wall", {{10, 8, 6}, {11, 8, 6}}, 0},
+      {"a diagonal down to the right wall", {{10, 6, 6}, {11, 7, 6}}, 0},
+      {"a diagonal up to the right wall", {{10, 10, 6}, {11, 9, 6}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resetGameRules();
     initParticles();
+    figure = Figure{{6, 6, 6}, 6, 6};
     for (const PlacedCell& cell : c.cells) placeCells({cell});
     findMatches();
     EXPECT_EQ(markedCellCount(), c.marked);

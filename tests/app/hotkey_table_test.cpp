@@ -55,6 +55,9 @@ struct HotkeyRow {
   std::function<std::string(FakeWindowSystem&)> observe;
   // The states (letters of kStateLetters) where the key changes it.
   const char* actsIn;
+  // Where it acts, the value it changes to, when that is known; else any change will do.
+  std::string after = {};
+  uint8_t fullScreenBefore = 0;
 };
 
 const HotkeyRow kRows[] = {
@@ -64,13 +67,16 @@ const HotkeyRow kRows[] = {
      [](FakeWindowSystem&) { return std::to_string(difficulty); }, "MH"},
     {"F4 sound", KeyCode::F4, MusicNext, [](FakeWindowSystem&) { return std::to_string(soundOn); },
      "MPpHET"},
+    // Of three modules, F5 takes the next one, not the one before.
     {"F5 music", KeyCode::F5, MusicNext,
-     [](FakeWindowSystem&) { return currentMusic != nullptr ? currentMusic->name : "-"; },
-     "MPpHET"},
+     [](FakeWindowSystem&) { return currentMusic != nullptr ? currentMusic->name : "-"; }, "MPpHET",
+     "Dunes.xm"},
     {"F5 with the music option None", KeyCode::F5, MusicNone,
      [](FakeWindowSystem&) { return currentMusic != nullptr ? currentMusic->name : "-"; }, ""},
     {"F6 display", KeyCode::F6, MusicNext,
-     [](FakeWindowSystem&) { return std::to_string(fullScreen); }, "MPpHET"},
+     [](FakeWindowSystem&) { return std::to_string(fullScreen); }, "MPpHET", "1"},
+    {"F6 display from full screen", KeyCode::F6, MusicNext,
+     [](FakeWindowSystem&) { return std::to_string(fullScreen); }, "MPpHET", "0", 1},
     {"F7 skin", KeyCode::F7, MusicNext,
      [](FakeWindowSystem&) { return currentSkin != nullptr ? currentSkin->name : "-"; }, "M"},
     {"F8 high scores", KeyCode::F8, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "M"},
@@ -91,6 +97,7 @@ class HotkeyTable : public ::testing::TestWithParam<HotkeyRow> {
     std::filesystem::create_directories("Music");
     ASSERT_TRUE(writeTinyXm("Music/Canal.xm", {"Canal"}));
     ASSERT_TRUE(writeTinyXm("Music/Dunes.xm", {"Dunes"}));
+    ASSERT_TRUE(writeTinyXm("Music/Ember.xm", {"Ember"}));
   }
   void TearDown() override {
     Music::shutdown();
@@ -98,13 +105,13 @@ class HotkeyTable : public ::testing::TestWithParam<HotkeyRow> {
   }
 
   // A fresh start of the game in `state`, the skin and music loaded.
-  void startIn(ScreenState state, int8_t option) {
+  void startIn(ScreenState state, int8_t option, uint8_t fullScreenBefore = 0) {
     Music::shutdown();
     resetSettings();
     resetMenu();
     resetHotkeyLatches();
     musicOption = option;
-    fullScreen = 0;
+    fullScreen = fullScreenBefore;
     scanSkins();
     scanMusic();
     selectSkin("Jungle.zip");
@@ -130,15 +137,18 @@ TEST_P(HotkeyTable, ActsOnlyWhereItHasAMeaning) {
   for (size_t i = 0; i < std::size(kStates); ++i) {
     const char letter = kStateLetters[i];
     SCOPED_TRACE(std::string("state ") + letter);
-    startIn(kStates[i], row.musicOptionBefore);
+    startIn(kStates[i], row.musicOptionBefore, row.fullScreenBefore);
     const std::string before = row.observe(windows);
     keyboard.press(row.code);
     pollHotkeys();
     keyboard.release(row.code);
     pollHotkeys();
-    const bool acted = row.observe(windows) != before;
-    EXPECT_EQ(acted, std::string(row.actsIn).find(letter) != std::string::npos)
-        << before << " -> " << row.observe(windows);
+    const std::string now = row.observe(windows);
+    const bool acts = std::string(row.actsIn).find(letter) != std::string::npos;
+    EXPECT_EQ(now != before, acts) << before << " -> " << now;
+    if (acts && !row.after.empty()) {
+      EXPECT_EQ(now, row.after);
+    }
     shutDown();
   }
 }
@@ -240,36 +250,37 @@ std::string optionsSnapshot(const RecordingAudio& audio) {
          std::to_string(audio.plays.size());
 }
 
-// Before the key: animation Full (2), sound on, the first module, music option Next (1), a window.
+// Before the key: animation Full (2), sound on, the first of the three modules, music option Next
+// (1), a window.
 const MenuLineRow kOptionLines[] = {
     {"Animation", 0,
-     "page 1 cursor 0 animation 3 sound 1 music Dunes.xm option 1 display 0 heard 1"},
-    {"Sound", 1, "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0 heard 1"},
-    {"Music", 2, "page 1 cursor 2 animation 2 sound 1 music Canal.xm option 1 display 0 heard 1"},
+     "page 1 cursor 0 animation 3 sound 1 music Ember.xm option 1 display 0 heard 1"},
+    {"Sound", 1, "page 1 cursor 1 animation 2 sound 0 music Ember.xm option 1 display 0 heard 1"},
+    {"Music", 2, "page 1 cursor 2 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 1"},
     {"Music Option", 3,
-     "page 1 cursor 3 animation 2 sound 1 music Dunes.xm option 2 display 0 heard 1"},
-    {"Display", 4, "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1 heard 1"},
+     "page 1 cursor 3 animation 2 sound 1 music Ember.xm option 2 display 0 heard 1"},
+    {"Display", 4, "page 1 cursor 4 animation 2 sound 1 music Ember.xm option 1 display 1 heard 1"},
     {"Controls", 5,
-     "page 2 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 1"},
-    {"Back", 6, "page 0 cursor 0 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 1"},
+     "page 2 cursor 0 animation 2 sound 1 music Ember.xm option 1 display 0 heard 1"},
+    {"Back", 6, "page 0 cursor 0 animation 2 sound 1 music Ember.xm option 1 display 0 heard 1"},
     {"Animation by LEFT", 0,
-     "page 1 cursor 0 animation 1 sound 1 music Dunes.xm option 1 display 0 heard 1",
+     "page 1 cursor 0 animation 1 sound 1 music Ember.xm option 1 display 0 heard 1",
      KeyCode::Left},
     {"Sound by RIGHT", 1,
-     "page 1 cursor 1 animation 2 sound 0 music Dunes.xm option 1 display 0 heard 1",
+     "page 1 cursor 1 animation 2 sound 0 music Ember.xm option 1 display 0 heard 1",
      KeyCode::Right},
     // Loop starts the next module, to loop that one.
     {"Music Option by LEFT", 3,
-     "page 1 cursor 3 animation 2 sound 1 music Canal.xm option 0 display 0 heard 1",
+     "page 1 cursor 3 animation 2 sound 1 music Dunes.xm option 0 display 0 heard 1",
      KeyCode::Left},
     {"Display by LEFT", 4,
-     "page 1 cursor 4 animation 2 sound 1 music Dunes.xm option 1 display 1 heard 1",
+     "page 1 cursor 4 animation 2 sound 1 music Ember.xm option 1 display 1 heard 1",
      KeyCode::Left},
     {"Music by RIGHT", 2,
-     "page 1 cursor 2 animation 2 sound 1 music Canal.xm option 1 display 0 heard 1",
+     "page 1 cursor 2 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 1",
      KeyCode::Right},
     {"Controls by RIGHT", 5,
-     "page 1 cursor 5 animation 2 sound 1 music Dunes.xm option 1 display 0 heard 0",
+     "page 1 cursor 5 animation 2 sound 1 music Ember.xm option 1 display 0 heard 0",
      KeyCode::Right},
 };
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "audio/audio_state.h"
 #include "input/key_codes.h"
 #include "persist/config.h"
 #include "support/case_name.h"
 #include "support/choosy_video_output.h"
 #include "support/complete_skin.h"
+#include "support/fake_clock.h"
 #include "support/fake_window_system.h"
 #include "support/scripted_keyboard.h"
 #include "support/skin_sandbox.h"
@@ -129,7 +131,8 @@ const std::vector<EndCase>& endCases() {
   return cases;
 }
 
-class EndPaths : public ::testing::TestWithParam<EndCase> {
+// A whole run of the game from its start, windowed, on the Jungle skin.
+class ShellRun : public ::testing::Test {
  protected:
   void SetUp() override {
     writeCompleteSkin(folder.root() / "Skins" / "Jungle.zip");
@@ -148,6 +151,8 @@ class EndPaths : public ::testing::TestWithParam<EndCase> {
   ChoosyVideoOutput video;
   ScriptedKeyboard keyboard;
 };
+
+class EndPaths : public ShellRun, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EndPaths, EndAsThePlayerAskedAndKeepTheOptions) {
   const EndCase& c = GetParam();
@@ -199,5 +204,35 @@ TEST_P(EndPaths, EndAsThePlayerAskedAndKeepTheOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndPaths, ::testing::ValuesIn(endCases()), LabelName());
+
+// P is read by the frame loop, not by an event: the loop itself must hold the music while the
+// game is paused and let it go on afterwards.
+TEST_F(ShellRun, ThePauseKeyHoldsTheMusicInTheRunningGame) {
+  struct KeyAt {
+    int frame;
+    uint8_t key;
+    bool down;
+  } beats[] = {{5, KeyCode::Return, true}, {6, KeyCode::Return, false}, {60, KeyCode::P, true},
+               {61, KeyCode::P, false},    {80, KeyCode::P, true},      {81, KeyCode::P, false}};
+  std::map<int, bool> pausedAt;
+  FakeClock clock{1000};
+  windows.closeAfterIdlePolls = 100;
+  windows.onIdlePoll = [&](int frame) {
+    clock.advance(17);
+    pausedAt[frame] = audioState.musicPaused;
+    for (const KeyAt& b : beats) {
+      if (b.frame != frame) continue;
+      if (b.down) {
+        keyboard.press(b.key);
+      } else {
+        keyboard.release(b.key);
+      }
+    }
+  };
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_FALSE(pausedAt[55]) << "playing";
+  EXPECT_TRUE(pausedAt[70]) << "paused by P";
+  EXPECT_FALSE(pausedAt[90]) << "going on after P again";
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "gfx/video.h"
 #include "persist/high_scores.h"
 #include "persist/name_entry.h"
+#include "support/choosy_video_output.h"
 #include "support/complete_skin.h"
 #include "support/fake_window_system.h"
 #include "support/fixture_skin.h"
@@ -156,6 +158,29 @@ TEST_F(ShellTest, TheMusicPausesWithTheGame) {
     EXPECT_EQ(audioState.musicPaused, s.paused) << static_cast<int>(s.event);
   }
   shell.windowOpen = false;
+}
+
+// Uncovered while the game waits in the background, a window is drawn again at once; in full
+// screen nothing else can cover it.
+TEST_F(ShellTest, AnUncoveredWindowIsDrawnAgainAtOnce) {
+  for (uint8_t mode : {uint8_t{0}, uint8_t{1}}) {
+    ChoosyVideoOutput video;
+    ASSERT_TRUE(videoInit());
+    ASSERT_TRUE(videoSetMode(mode != 0));
+    fullScreen = mode;
+    initialised = 1;
+    shell.windowOpen = true;
+    active = 0;
+    presentEnabled = 1;
+    screenState = ScreenState::Pause;
+    std::fill_n(backBuffer.pixels(), 640 * 480, 0x123456u);
+    video.presents = 0;
+    handleEvent(platform::Event{EventType::Exposed});
+    EXPECT_EQ(video.presents, mode == 0 ? 1 : 0) << "full screen " << int{mode};
+    shell.windowOpen = false;
+    initialised = 0;
+  }
+  installHeadlessVideo();
 }
 
 TEST_F(ShellTest, LosingFocusDuringTheZoomIntoAGameEndsItPaused) {

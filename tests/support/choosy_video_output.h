@@ -12,10 +12,14 @@ class ChoosyVideoOutput final : public platform::VideoOutput {
     requests.push_back(fullScreen);
     return fullScreen ? !refuseFullScreen : !refuseWindow;
   }
-  bool present(const uint32_t*, int) override { return true; }
+  bool present(const uint32_t*, int) override {
+    ++presents;
+    return true;
+  }
   void shutdown() override {}
 
   bool refuseFullScreen = false;
   bool refuseWindow = false;
   std::vector<bool> requests;  // true: full screen
+  int presents = 0;
 };

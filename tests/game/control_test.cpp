@@ -178,6 +178,10 @@ TEST_F(ControlTest, ReleasingMoveDownEndsTheFastFallEvenDuringADrop) {
   keys.press(KeyCode::LeftAlt);
   inputAt(5);
   EXPECT_EQ(fallStep, 20);
+  // A drop lasts until the landing, the key let go or not.
+  keys.release(KeyCode::LeftAlt);
+  inputAt(6);
+  EXPECT_EQ(fallStep, 20);
 }
 
 TEST_F(ControlTest, GravityMovesTheFigureOnlyAfterMoreThanSixtyMilliseconds) {

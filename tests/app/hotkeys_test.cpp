@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_folders.h"
 #include "app/screen_state.h"
 #include "app/shell.h"
 #include "app/startup.h"
@@ -216,6 +217,19 @@ TEST_F(HotkeysTest, WebPageOpensTheShippedPageFromTheMenuOnly) {
   EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
   EXPECT_TRUE(url.ends_with("/Docs/index.html")) << url;
   EXPECT_EQ(url.find(' '), std::string::npos) << url;
+}
+
+// A game folder's name may hold anything a file name can; the address must still lead there.
+TEST_F(HotkeysTest, TheManualsAddressSpellsOutEveryCharacterOfItsFolder) {
+  UrlRecordingWindowSystem windows;
+  windows.browser = true;
+  fullScreen = 0;
+  screenState = ScreenState::Menu;
+  manualFolder.folder = "/opt/My Games #1/AZaz-09_.~/Docs";
+  openWebPage();
+  ASSERT_EQ(windows.urls.size(), 1u);
+  EXPECT_EQ(windows.urls[0], "file:///opt/My%20Games%20%231/AZaz-09_.~/Docs/index.html");
+  manualFolder = ManualFolder{};
 }
 
 // Without a browser the player is told where the manual is, and "Get More Skins" does not end

@@ -99,6 +99,11 @@ TEST_F(SkinLoading, ChangingTheSkinRebuildsEverythingFromTheNextOne) {
   EXPECT_EQ(currentSkin->name, "Mine.zip");
   EXPECT_EQ(skinLayout.cellSize, 24);
   EXPECT_EQ(skinPicture(SkinPicture::Blocks).width(), 48);
+  // The cells' animations start again on the new sheet, its own last frame included.
+  for (const CellSprite& sprite : gridSprites) {
+    EXPECT_EQ(sprite.lastFrameOffset, (skinLayout.blockFrames - 1) * 24);
+    EXPECT_EQ(sprite.frameOffset, 0);
+  }
 }
 
 TEST_F(SkinLoading, SwitchingToAWindowReloadsTheSkinAndCentresTheWindow) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,10 +17,14 @@
 #include "support/choosy_video_output.h"
 #include "support/complete_skin.h"
 #include "support/fake_clock.h"
+#include "support/fake_module_checker.h"
+#include "support/fake_module_player.h"
 #include "support/fake_window_system.h"
+#include "support/scoped_env.h"
 #include "support/scripted_keyboard.h"
 #include "support/skin_sandbox.h"
 #include "support/state_names.h"
+#include "support/tiny_xm.h"
 #include "support/zip_builder.h"
 
 using platform::EventType;
@@ -229,7 +234,13 @@ TEST_F(ShellRun, ThePauseKeyHoldsTheMusicInTheRunningGame) {
       }
     }
   };
+  std::filesystem::create_directories("Music");
+  ASSERT_TRUE(writeTinyXm("Music/Tide.xm", {"Tide"}));
+  const ScopedEnv cache{"XDG_CACHE_HOME", (folder.root() / "cache").string()};
+  FakeModulePlayer player;
+  FakeModuleChecker checker;
   EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(player.plays, std::vector<std::string>{"Tide"}) << "the music starts with the game";
   EXPECT_FALSE(pausedAt[55]) << "playing";
   EXPECT_TRUE(pausedAt[70]) << "paused by P";
   EXPECT_FALSE(pausedAt[90]) << "going on after P again";

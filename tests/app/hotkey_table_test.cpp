@@ -82,6 +82,9 @@ const HotkeyRow kRows[] = {
     {"F8 high scores", KeyCode::F8, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "M"},
     {"F9 web page", KeyCode::F9, MusicNext,
      [](FakeWindowSystem& w) { return std::to_string(w.urls.size()); }, "M"},
+    // A browser cannot come up over full screen: the game gives way to it in a window.
+    {"F9 from full screen", KeyCode::F9, MusicNext,
+     [](FakeWindowSystem&) { return std::to_string(fullScreen); }, "M", "0", 1},
     {"P pause", KeyCode::P, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "Pp"},
     {"Pause pause", KeyCode::Pause, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "Pp"},
     {"RETURN name", KeyCode::Return, MusicNext, [](FakeWindowSystem&) { return stateText(); }, "E"},

@@ -183,6 +183,26 @@ TEST_F(ShellTest, AnUncoveredWindowIsDrawnAgainAtOnce) {
   installHeadlessVideo();
 }
 
+// Full screen hides the pointer only while the game has the focus.
+TEST_F(ShellTest, ThePointerShowsWhenTheFullScreenGameLosesTheFocus) {
+  initialised = 1;
+  shell.windowOpen = true;
+  fullScreen = 1;
+  desktopDepth = windows.depth;
+  desktopWidth = windows.width;
+  struct Step {
+    EventType event;
+    bool hidden;
+  };
+  for (Step s : {Step{EventType::Activated, true}, Step{EventType::Deactivated, false},
+                 Step{EventType::Activated, true}, Step{EventType::Minimised, false}}) {
+    handleEvent(platform::Event{s.event});
+    EXPECT_EQ(windows.cursorHidden, s.hidden) << static_cast<int>(s.event);
+  }
+  shell.windowOpen = false;
+  fullScreen = 0;
+}
+
 TEST_F(ShellTest, LosingFocusDuringTheZoomIntoAGameEndsItPaused) {
   screenState = ScreenState::Transition;
   transitionTarget = ScreenState::Play;

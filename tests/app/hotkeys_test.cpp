@@ -225,10 +225,10 @@ TEST_F(HotkeysTest, TheManualsAddressSpellsOutEveryCharacterOfItsFolder) {
   windows.browser = true;
   fullScreen = 0;
   screenState = ScreenState::Menu;
-  manualFolder.folder = "/opt/My Games #1/AZaz-09_.~/Docs";
+  manualFolder.folder = "/opt/My Games #1?/AZaz-09_.~/Docs";
   openWebPage();
   ASSERT_EQ(windows.urls.size(), 1u);
-  EXPECT_EQ(windows.urls[0], "file:///opt/My%20Games%20%231/AZaz-09_.~/Docs/index.html");
+  EXPECT_EQ(windows.urls[0], "file:///opt/My%20Games%20%231%3F/AZaz-09_.~/Docs/index.html");
   manualFolder = ManualFolder{};
 }
 

@@ -194,6 +194,20 @@ TEST_F(HighScoresTest, ANewResultGoesInAtItsPlaceInATableReadOutOfOrder) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(highScores[i].score, expected[i]) << i;
 }
 
+// A result too low for such a table goes straight to the table view, which must show it best
+// first all the same.
+TEST_F(HighScoresTest, ATableReadOutOfOrderIsShownInOrderAfterAResultThatMissesIt) {
+  Bytes file;
+  for (int i = 0; i < 10; ++i) appendSlot(file, "Up" + std::to_string(i), 1, 100 + 100 * i);
+  writeBytes("Scores/VESt.hs", file);
+  score = 50;
+  EXPECT_FALSE(highScoreQualifies());
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(highScores[i].score, 1000 - 100 * i) << i;
+    EXPECT_EQ(nameOf(highScores[i]), "Up" + std::to_string(9 - i)) << i;
+  }
+}
+
 TEST_F(HighScoresTest, NegativeScoresQualifyOnlyAgainstLowerOnes) {
   Bytes file;
   for (int i = 0; i < 10; ++i) appendSlot(file, "Low", 1, -10 - i);

@@ -133,6 +133,18 @@ TEST_F(BackStuffDrift, ScatteredSpritesTakeEveryLookOfTheSheetAndNoOther) {
   EXPECT_EQ(looks, sheet);
 }
 
+// A sprite that drifted out comes back as a new one, not as the same look again.
+TEST_F(BackStuffDrift, ASpriteComingBackInTakesAnyLookOfTheSheet) {
+  std::set<int32_t> looks;
+  for (int entry = 0; entry < 30; ++entry) {
+    only(300, -skinLayout.backStuffHeight, 1, 1);
+    clock.advance(11);
+    backStuffStep(gameArea());
+    looks.insert(backStuff[0].variantOffset);
+  }
+  EXPECT_EQ(looks.size(), static_cast<size_t>(skinLayout.backStuffFramesX + 1));
+}
+
 TEST_F(BackStuffDrift, ScatterUsesTheGameAreaOnlyInPlay) {
   screenState = ScreenState::Play;
   scatterBackStuff();

@@ -145,6 +145,20 @@ TEST_F(BackStuffDrift, ASpriteComingBackInTakesAnyLookOfTheSheet) {
   EXPECT_EQ(looks.size(), static_cast<size_t>(skinLayout.backStuffFramesX + 1));
 }
 
+// Half the sprites coming back drift in over the top, half from the right.
+TEST_F(BackStuffDrift, SpritesComeBackInOverTheTopAsOftenAsFromTheRight) {
+  const int32_t height = skinLayout.backStuffHeight;
+  int fromTop = 0;
+  for (int entry = 0; entry < 400; ++entry) {
+    only(300, -height, 1, 1);
+    clock.advance(11);
+    backStuffStep(gameArea());
+    fromTop += backStuff[0].y == -height + backStuff[0].dy;
+  }
+  EXPECT_GT(fromTop, 160);
+  EXPECT_LT(fromTop, 240);
+}
+
 TEST_F(BackStuffDrift, ScatterUsesTheGameAreaOnlyInPlay) {
   screenState = ScreenState::Play;
   scatterBackStuff();

@@ -160,6 +160,12 @@ TEST_F(MatchingTest, AColumnFullToTheTopLeavesItsTopRowEmptyAfterARemoval) {
   }
   placeCells({{7, 15, 2}, {7, 16, 2}, {7, 17, 2}});
   findMatches();
+  // The whole column above the gap slides, its top cell too.
+  removalStep();
+  ASSERT_TRUE(removal.running);
+  for (int row = 0; row < 15; ++row) {
+    EXPECT_EQ(gridSprites[cellIndex(7, row)].y, 60 + row * 20 + removal.slideOffset) << row;
+  }
   removeEverything();
   EXPECT_EQ(playfield[cellIndex(7, 0)], kEmpty);
   EXPECT_EQ(playfield[cellIndex(7, 1)], kEmpty);

@@ -13,6 +13,7 @@
 #include "audio/audio_state.h"
 #include "input/key_codes.h"
 #include "persist/config.h"
+#include "persist/name_entry.h"
 #include "support/case_name.h"
 #include "support/choosy_video_output.h"
 #include "support/complete_skin.h"
@@ -244,6 +245,33 @@ TEST_F(ShellRun, ThePauseKeyHoldsTheMusicInTheRunningGame) {
   EXPECT_FALSE(pausedAt[55]) << "playing";
   EXPECT_TRUE(pausedAt[70]) << "paused by P";
   EXPECT_FALSE(pausedAt[90]) << "going on after P again";
+}
+
+// A key held in the name box repeats its letter as it does anywhere else, although its repeats
+// arrive frames apart; a key held since before the box opened does not type.
+TEST_F(ShellRun, AKeyHeldInTheNameBoxRepeatsFromFrameToFrame) {
+  using platform::Event;
+  // An event is taken in the poll that queues it and the frame runs at the next, empty, poll;
+  // so each event here arrives in a frame of its own. Space is held from before the name box
+  // opened: its repeats must not type.
+  const std::map<int, Event> typed = {
+      {2, Event{EventType::Character, ' ', false}}, {6, Event{EventType::Character, ' ', true}},
+      {8, Event{EventType::Character, 'K', false}}, {10, Event{EventType::Character, 'K', true}},
+      {12, Event{EventType::Character, 'K', true}}, {14, Event{EventType::Character, 8, false}},
+      {16, Event{EventType::Character, 8, true}},   {18, Event{EventType::Character, 'o', false}},
+  };
+  std::string shown;
+  windows.closeAfterIdlePolls = 30;
+  windows.onIdlePoll = [&](int frame) {
+    if (frame == 4) {
+      screenState = ScreenState::EnterName;
+      resetNameEntry();
+    }
+    if (const auto event = typed.find(frame); event != typed.end()) windows.queue(event->second);
+    if (frame == 25) shown = nameBuffer.text.data();
+  };
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(shown, "Ko_");
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ void FakeWindowSystem::queue(platform::EventType type, uint32_t character,
   script_.push_back(Step{platform::Event{type, character}, std::move(before)});
 }
 
+void FakeWindowSystem::queue(const platform::Event& event) {
+  script_.push_back(Step{event, {}});
+}
+
 bool FakeWindowSystem::createWindow(const char* windowTitle, int w, int h) {
   if (!canCreate) {
     return false;

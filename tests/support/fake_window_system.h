@@ -19,6 +19,8 @@ class FakeWindowSystem final : public platform::WindowSystem {
   FakeWindowSystem& operator=(const FakeWindowSystem&) = delete;
 
   void queue(platform::EventType type, uint32_t character = 0, std::function<void()> before = {});
+  // Any event as it stands, such as a character from the keyboard's auto-repeat.
+  void queue(const platform::Event& event);
 
   // Script.
   bool canCreate = true;

@@ -9,7 +9,11 @@
 #include "core/shared_state.h"
 #include "game/control.h"
 #include "game/particles.h"
+#include "gfx/font.h"
+#include "gfx/video.h"
+#include "skin/skin_layout.h"
 #include "support/fake_clock.h"
+#include "support/fixture_skin.h"
 #include "support/rules_fixture.h"
 #include "support/state_names.h"
 #include "support/temp_directory.h"
@@ -232,6 +236,36 @@ TEST_F(MatchingTest, LevelRisesWhenTheLinesRunOutAndStaysAtTen) {
     EXPECT_EQ(level, c.levelAfter) << int(c.level) << " " << c.lines;
     EXPECT_EQ(linesToLevel, c.linesAfter) << int(c.level) << " " << c.lines;
   }
+}
+
+// The frame in which the lines run out still shows the level and lines they ran out at; the
+// raised level and the fresh fifty lines show from the next frame on.
+TEST_F(MatchingTest, TheFrameWhereTheLinesRunOutShowsTheOldLevel) {
+  installHeadlessVideo();
+  installFixtureSkin();
+  const auto frame = [] {
+    return std::vector<uint32_t>(backBuffer.pixels(), backBuffer.pixels() + 640 * 480);
+  };
+  const auto numbers = [&frame](int32_t shownLevel, int32_t shownLines) {
+    std::fill_n(backBuffer.pixels(), 640 * 480, 0u);
+    drawNumber(skinLayout.levelX, skinLayout.levelY, shownLevel);
+    drawNumber(skinLayout.scoreX, skinLayout.scoreY, 120);
+    drawNumber(skinLayout.linesX, skinLayout.linesY, shownLines);
+    return frame();
+  };
+  const std::vector<uint32_t> before = numbers(3, 0);
+  const std::vector<uint32_t> after = numbers(4, 50);
+  level = 3;
+  linesToLevel = 0;
+  score = 120;
+  std::fill_n(backBuffer.pixels(), 640 * 480, 0u);
+  scoreStep();
+  EXPECT_TRUE(frame() == before);
+  EXPECT_EQ(level, 4);
+  std::fill_n(backBuffer.pixels(), 640 * 480, 0u);
+  scoreStep();
+  EXPECT_TRUE(frame() == after);
+  removeFixtureSkin();
 }
 
 TEST_F(MatchingTest, EndOfGameAddsTheWaitingPointsAndPicksTheNextScreen) {

@@ -59,6 +59,13 @@ std::string bmp(int32_t width, int32_t height) {
                          std::vector<uint32_t>(static_cast<size_t>(width * height), 0x808080)));
 }
 
+// A width file giving each of the 95 glyphs the same width.
+std::string sameWidths(int width) {
+  std::string widths;
+  for (int i = 0; i < 95; ++i) widths += std::to_string(width) + ",";
+  return widths;
+}
+
 std::string wave(const std::vector<uint8_t>& format) {
   return bytes(buildWave({{"fmt ", format}, {"data", std::vector<uint8_t>(600, 0x40)}}));
 }
@@ -122,19 +129,11 @@ const BrokenSkin kBrokenSkins[] = {
     {"picture over its limits", [](auto& items) { find(items, "Pause.bmp")->data = bmp(700, 40); },
      "Pause.bmp", "larger than the game takes for it", 1},
     {"widths short of the picture",
-     [](auto& items) {
-       std::string widths;
-       for (int i = 0; i < 95; ++i) widths += "5,";
-       find(items, "Font1.fs")->data = widths;
-     },
-     "Font1.fs", "a width is missing or too small", 1},
+     [](auto& items) { find(items, "Font1.fs")->data = sameWidths(5); }, "Font1.fs",
+     "a width is missing or too small", 1},
     {"glyphs cut at the picture's edge",
-     [](auto& items) {
-       std::string widths;
-       for (int i = 0; i < 95; ++i) widths += "60,";
-       find(items, "Font2.fs")->data = widths;
-     },
-     "Font2.fs", "the glyphs from", 1},
+     [](auto& items) { find(items, "Font2.fs")->data = sameWidths(60); }, "Font2.fs",
+     "the glyphs from", 1},
     {"too few widths", [](auto& items) { find(items, "Font1.fs")->data = "5,6,7"; }, "Font1.fs",
      "holds 3 widths other than 0", 1},
     {"sound refused",
